@@ -11,3 +11,12 @@ void Raise(const TEvent& handler)
         ShowException(error);
     }
 }
+
+void Extend(TEvent& event, TEvent more)
+{
+    event = [first = std::move(event), more = std::move(more)] {
+        if (first)
+            first();
+        more();
+    };
+}

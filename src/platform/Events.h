@@ -8,6 +8,9 @@ using TEvent = std::function<void()>;
 /// handler ends here, in the exception box.
 void Raise(const TEvent& handler);
 
+/// Makes `event` run `more` after whatever it ran so far.
+void Extend(TEvent& event, TEvent more);
+
 /// An event that calls a method of `object`.
 template <typename TObject, typename TOwner>
 TEvent Handler(TObject* object, void (TOwner::*method)())

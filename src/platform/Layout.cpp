@@ -26,7 +26,7 @@ QGridLayout* NewGrid()
 {
     auto* grid = new QGridLayout;
     grid->setContentsMargins({});
-    grid->setHorizontalSpacing(2 * ControlSpacing);
+    grid->setHorizontalSpacing(GroupSpacing);
     grid->setVerticalSpacing(ControlSpacing);
     return grid;
 }
@@ -89,4 +89,10 @@ QWidget* WithWidth(int width, QWidget* control)
 {
     control->setFixedWidth(width);
     return control;
+}
+
+void SetVisible(std::initializer_list<QWidget*> controls, bool visible)
+{
+    for (QWidget* control : controls)
+        control->setVisible(visible);
 }

@@ -24,8 +24,9 @@ using TPlacedList = std::initializer_list<TPlaced>;
 inline const TPlaced Gap;
 
 constexpr int ControlSpacing = 3;
+constexpr int GroupSpacing = 6;
 
-QBoxLayout* Row(TPlacedList items, int spacing = 2 * ControlSpacing);
+QBoxLayout* Row(TPlacedList items, int spacing = GroupSpacing);
 QBoxLayout* Column(TPlacedList items, int spacing = ControlSpacing);
 
 /// The last item of a short row spans the columns that are left.
@@ -38,3 +39,5 @@ QLayout* Overlay(TPlacedList items);
 QWidget* KeepingRoom(QWidget* control);
 
 QWidget* WithWidth(int width, QWidget* control);
+
+void SetVisible(std::initializer_list<QWidget*> controls, bool visible);
