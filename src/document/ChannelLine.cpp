@@ -27,8 +27,7 @@ std::string Spaced(const std::string& word)
 
 std::string FrequencyAndStep(const TChannelRecord& channel, Field frequency, Field step)
 {
-    return FrequencyToText(channel[frequency]) + "MHz" +
-           Spaced(EntryOf(StepNames(), LeadingNumber(channel[step])));
+    return FrequencyToText(channel[frequency]) + "MHz" + Spaced(NumberedEntry(StepNames(), channel[step]));
 }
 
 std::string PowerTag(const std::string& power)

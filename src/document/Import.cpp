@@ -4,6 +4,7 @@
 #include "image/Positions.h"
 #include "image/ValueTables.h"
 
+#include <set>
 #include <span>
 
 namespace {
@@ -50,20 +51,24 @@ TConverted ConvertPositionComment(const std::string& value, TMarket /*market*/)
     return value.starts_with('7') ? "14" : value;
 }
 
+/// Whether a half of the sibling's position, with its seconds in tenths, lies on the globe.
+bool IsOnGlobe(const TCoordinate& half, int mostDegrees)
+{
+    return LeadingNumber(half.Degrees) <= mostDegrees && half.Minutes < "60" && half.Fraction < "600";
+}
+
 /// The Japanese sibling holds seconds and tenths where this radio holds thousandths of a minute.
 TConverted ConvertPosition(const std::string& value, TMarket market)
 {
     if (market != MarketJapan)
         return value;
-    if (value.size() < TPosition::Length || !AllDigits(value.substr(0, TPosition::Length)))
-        return std::nullopt;
 
     TPosition position = TPosition::Parse(value);
-    for (std::string* digits : {&position.Latitude.Fraction, &position.Longitude.Fraction}) {
-        if (*digits >= "600")
-            return std::nullopt;
+    if (!value.starts_with(position.Text()) || !IsOnGlobe(position.Latitude, 90) ||
+        !IsOnGlobe(position.Longitude, 180))
+        return std::nullopt;
+    for (std::string* digits : {&position.Latitude.Fraction, &position.Longitude.Fraction})
         *digits = SecondsToMinuteFraction(digits->substr(0, 2) + '.' + digits->back());
-    }
     return position.Text();
 }
 
@@ -165,6 +170,11 @@ void StoreLine(TRadioImage& image, TSection section, int number, const std::stri
     }
 }
 
+bool IsMenu(TSection section)
+{
+    return section >= TSection::RadioMenu;
+}
+
 } // namespace
 
 std::string ImportR6File(TRadioImage& image, std::string_view content)
@@ -172,10 +182,15 @@ std::string ImportR6File(TRadioImage& image, std::string_view content)
     TFileLines lines(content);
     std::string comment = lines.ReadComment();
     std::optional<TSection> section;
+    std::set<TSection> seen;
     int number = 0;
     while (const auto line = lines.Next()) {
-        if (const auto titled = SectionOfTitle(*line, Titles)) {
+        // The record titles are everyday words: met again inside a menu, "CALL" is somebody's message.
+        const auto titled = SectionOfTitle(*line, Titles);
+        const bool isMessage = titled && seen.contains(*titled) && !IsMenu(*titled) && IsMenu(*section);
+        if (titled && !isMessage) {
             section = titled;
+            seen.insert(*titled);
             number = 0;
         } else if (section) {
             StoreLine(image, *section, number++, *line);

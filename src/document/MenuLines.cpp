@@ -42,7 +42,7 @@ public:
     /// The name that the value's whole number picks.
     std::string Numbered(TMenuItem item, const TTextList& names) const
     {
-        return EntryOf(names, LeadingNumber(Stored(item)));
+        return NumberedEntry(names, Stored(item));
     }
 
 private:

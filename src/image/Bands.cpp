@@ -12,11 +12,12 @@ constexpr std::int64_t HzPerMhz = 1'000'000;
 
 TStepIndex StepOfferedIn(TBandIndex band, TStepIndex step)
 {
+    step = std::clamp(step, Step5kHz, Step100kHz);
     if (band == Band1200 && (step == Step5kHz || step == Step15kHz))
         return Step10kHz;
     if (band == Band1200 && step == Step6_25kHz)
         return Step12_5kHz;
-    return std::clamp(step, Step5kHz, Step100kHz);
+    return step;
 }
 
 } // namespace

@@ -27,6 +27,11 @@ std::string EntryOf(const TTextList& list, int index)
     return index >= 0 && index < std::ssize(list) ? list[index] : std::string();
 }
 
+std::string NumberedEntry(const TTextList& list, std::string_view number)
+{
+    return AllDigits(number) ? EntryOf(list, LeadingNumber(number)) : std::string();
+}
+
 const TTextList& StepNames()
 {
     static const TTextList Names{"5kHz",  "6.25kHz", "10kHz", "12.5kHz", "15kHz",

@@ -12,6 +12,9 @@ using TTextList = std::vector<std::string>;
 /// The entry at `index`, or the empty text outside the list.
 std::string EntryOf(const TTextList& list, int index);
 
+/// The entry that a stored number picks. An empty value counts as 0; one that is no number picks none.
+std::string NumberedEntry(const TTextList& list, std::string_view number);
+
 enum TStepIndex : int {
     Step5kHz,
     Step6_25kHz,
