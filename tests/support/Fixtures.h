@@ -10,7 +10,7 @@
 
 // The files of tests/fixtures, and images to start a test from.
 
-constexpr std::array AllMarkets{MarketJapan, MarketGeneral, MarketUsaCanada, MarketEurope};
+inline constexpr std::array AllMarkets{MarketJapan, MarketGeneral, MarketUsaCanada, MarketEurope};
 
 inline std::string FixturePath(std::string_view name)
 {
