@@ -24,41 +24,43 @@ TAprsMenu1Page::TAprsMenu1Page(TRadioImage& image, TDocumentWindow& window)
 
 void TAprsMenu1Page::LayOut()
 {
-    constexpr int Tight = 1;
-    const auto caption = [](const char* text) { return WithWidth(88, new TLabel({}, text)); };
+    constexpr int CaptionWidth = 88;
+    const auto choices = [](TPlacedList buttons) { return Column({Column(buttons), Gap}, 0); };
 
     QLayout* station = Grid({
         {CheckBox1, CheckBox31},
         {"My callsign", Edit5},
-        {caption("Position comment"), ComboBox5},
+        {AlignedLabel("Position comment", CaptionWidth), ComboBox5},
         {"Unprotocol", Edit13},
         {"Waypoint", ComboBox25},
         {"Tx interval", ComboBox13},
         {"Status Tx rate", ComboBox23},
     });
-    QLayout* link = Grid({
-        {Icon},
-        {Group("Data band", Row({Column({RadioButton5, RadioButton6}, Tight),
-                                 Column({RadioButton7, RadioButton8}, Tight)})),
-         Group("Packet speed", Column({RadioButton3, RadioButton4}, Tight))},
-        {Group("Position limit", Row({CheckBox8, Gap, Label15, KeepingRoom(WithWidth(44, MaskEdit12)),
-                                      WithWidth(26, Label16)}))},
-    });
-    SetContents(Column({
-        Row({station, link}),
-        Row({caption("UIDIGI"), Edit9}),
-        Row({caption("Packet path"), Edit8}),
-        Row(
-            {
-                Group("Packet Tx", Column({RadioButton14, RadioButton15, RadioButton16, Gap}, Tight)),
-                Group("Beep", Column({RadioButton26, RadioButton27, RadioButton28, RadioButton29}, Tight)),
-                Group("GPS unit", Column({RadioButton9, RadioButton10, RadioButton21, Gap}, Tight)),
-                Group("mile/kilometer", Column({RadioButton30, RadioButton31, Gap}, Tight)),
-                Group("Temperature", Column({RadioButton32, RadioButton33, Gap}, Tight)),
-                Group("POS ambiguity", Row({Column({RadioButton34, RadioButton35, RadioButton36, Gap}, Tight),
-                                            Column({RadioButton37, RadioButton38, Gap}, Tight)})),
-            },
+    QLayout* dataBands = Row({Column({RadioButton5, RadioButton6}), Column({RadioButton7, RadioButton8})}, 0);
+    QLayout* link = Column({
+        Icon,
+        Row({Group("Data band", dataBands), Group("Packet speed", Column({RadioButton3, RadioButton4}))},
             ControlSpacing),
+        Group("Position limit",
+              Row({CheckBox8, Gap, Label15, KeepingRoom(WithWidth(44, MaskEdit12)), WithWidth(26, Label16)})),
+    });
+    QLayout* options = Row(
+        {
+            Group("Packet Tx", choices({RadioButton14, RadioButton15, RadioButton16})),
+            Group("Beep", choices({RadioButton26, RadioButton27, RadioButton28, RadioButton29})),
+            Group("GPS unit", choices({RadioButton9, RadioButton10, RadioButton21})),
+            Group("mile/kilometer", choices({RadioButton30, RadioButton31})),
+            Group("Temperature", choices({RadioButton32, RadioButton33})),
+            Group("POS ambiguity", Row({choices({RadioButton34, RadioButton35, RadioButton36}),
+                                        choices({RadioButton37, RadioButton38})})),
+        },
+        ControlSpacing);
+
+    SetContents(Column({
+        Row({station, link}, ControlSpacing),
+        Row({AlignedLabel("UIDIGI", CaptionWidth), Edit9}),
+        Row({AlignedLabel("Packet path", CaptionWidth), Edit8}),
+        options,
     }));
 }
 

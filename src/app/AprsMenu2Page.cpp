@@ -28,9 +28,9 @@ TAprsMenu2Page::TAprsMenu2Page(TRadioImage& image, TDocumentWindow& window)
     : TSettingsPage("TabSheet6", image, window),
       Positions(new TPositionList(
           image, window,
-          new TStringGrid("StringGrid7", {234, 70}, 4, {{"No.", 22}, {"Latitude", 95}, {"Longitude"}}))),
+          new TStringGrid("StringGrid7", {234, 74}, 4, {{"No.", 22}, {"Latitude", 95}, {"Longitude"}}))),
       Texts(new TMessageList(image, window, "Status text",
-                             new TStringGrid("StringGrid8", {234, 70}, 4, {{"No.", 23}, {"Message"}})))
+                             new TStringGrid("StringGrid8", {234, 74}, 4, {{"No.", 23}, {"Message"}})))
 {
     LayOut();
     BindControls();
@@ -38,8 +38,7 @@ TAprsMenu2Page::TAprsMenu2Page(TRadioImage& image, TDocumentWindow& window)
 
 void TAprsMenu2Page::LayOut()
 {
-    Memo1->setFixedHeight(36);
-    Memo2->setFixedHeight(36);
+
     SetContents(Column({
         Row({Texts, Positions}, ControlSpacing),
         FocusGroup("Reply Message", Column({CheckBox32, Memo1})),

@@ -40,6 +40,7 @@ TEntryList::TEntryList(TRadioImage& image, TDocumentWindow& window, const QStrin
     : TGroupBox({}, caption), Grid(grid), Image(image), Window(window), InUse(inUse)
 {
     setLayout(Column({Grid}));
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     MakeBoldWhileFocused(this);
 
     Grid->SetDataRowCount(StoredEntryCount);

@@ -160,8 +160,10 @@ void TMainForm::UpdateMarketLayout()
     Edit2->SetCharset(CharsetOf(Image.Market()));
     for (TSettingsPage* page : SettingsPages) {
         page->UpdateMarketLayout();
-        PageControl1->setTabText(PageControl1->indexOf(page), page->Caption());
-        PageControl1->setTabVisible(PageControl1->indexOf(page), page->IsForMarket());
+        const int tab = PageControl1->indexOf(page);
+        PageControl1->setTabText(tab, page->Caption());
+        PageControl1->setTabEnabled(tab, page->IsForMarket()); // or Ctrl+Tab would still turn to it
+        PageControl1->setTabVisible(tab, page->IsForMarket());
     }
 }
 

@@ -8,9 +8,9 @@ TOrvintaPage::TOrvintaPage(TRadioImage& image, TDocumentWindow& window)
     : TTncPage("TabSheet3", image, window),
       Positions(new TPositionList(
           image, window,
-          new TStringGrid("StringGrid5", {240, 53}, 3, {{"No.", 22}, {"Latitude", 89}, {"Longitude"}}))),
+          new TStringGrid("StringGrid5", {240, 62}, 3, {{"No.", 22}, {"Latitude", 89}, {"Longitude"}}))),
       Texts(new TMessageList(image, window, "Message",
-                             new TStringGrid("StringGrid6", {228, 53}, 3, {{"No.", 21}, {"Message"}})))
+                             new TStringGrid("StringGrid6", {228, 62}, 3, {{"No.", 21}, {"Message"}})))
 {
     LayOut();
     BindControls();
@@ -35,9 +35,9 @@ void TOrvintaPage::LayOut()
             Row({station, unit}),
             Row({Texts, Positions}, ControlSpacing),
             Row({
-                Group("Beep", Row({RadioButton17, RadioButton18, RadioButton19})),
-                Group("Position format", Row({RadioButton22, RadioButton23})),
-                Group("Speed", Row({RadioButton24, RadioButton25})),
+                Group("Beep", Column({RadioButton17, RadioButton18, RadioButton19, Gap})),
+                Group("Position format", Column({RadioButton22, RadioButton23, Gap})),
+                Group("Speed", Column({RadioButton24, RadioButton25, Gap})),
             }),
             Row({"Packet path", Edit7}),
         },

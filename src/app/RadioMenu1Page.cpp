@@ -25,30 +25,38 @@ TRadioMenu1Page::TRadioMenu1Page(TRadioImage& image, TDocumentWindow& window)
 
 void TRadioMenu1Page::LayOut()
 {
-    GroupBox22->With(Column({Row({CheckBox9, CheckBox19}), RadioGroup8, RadioGroup9}));
+    constexpr int CaptionWidth = 96;
+    constexpr int SideWidth = 88;
+
+    GroupBox22->With(
+        Column({Row({CheckBox9, CheckBox19, Gap}, 12), Row({RadioGroup8, RadioGroup9}, ControlSpacing)}));
     GroupBox23->With(
         Row({Column({CheckBox12, CheckBox30}), GroupBox27->With(Column({CheckBox3, CheckBox11}))}));
-    GroupBox5->With(Grid({
-        {"Power on message", Edit3},
-        {"Key function", ComboBox22},
-        {"Dimmer", ComboBox14},
-        {"Contrast", ComboBox1},
-        {CheckBox26, CheckBox27},
-        {KeepingRoom(RadioGroup1)},
+    GroupBox5->With(Row({
+        Grid({
+            {AlignedLabel("Power on message", CaptionWidth), Edit3},
+            {"Key function", ComboBox22},
+            {"Dimmer", ComboBox14},
+            {"Contrast", ComboBox1},
+        }),
+        Column({CheckBox26, CheckBox27, WithWidth(SideWidth, KeepingRoom(RadioGroup1))}),
     }));
-    GroupBox30->With(Grid({
-        {CheckBox13},
-        {"Beep volume", ComboBox15},
-        {Label28, KeepingRoom(ComboBox27)},
-        {Label14, KeepingRoom(ComboBox26)},
-        {RadioGroup3},
+    GroupBox31->With(
+        Column({CheckBox20, CheckBox15, CheckBox33, Row({"Squelch hang time", ComboBox16}, ControlSpacing)}));
+    GroupBox30->With(Row({
+        Grid({
+            {AlignedLabel("Beep volume", CaptionWidth), ComboBox15},
+            {Label28, KeepingRoom(ComboBox27)},
+            {Label14, KeepingRoom(ComboBox26)},
+        }),
+        Column({CheckBox13, WithWidth(SideWidth, RadioGroup3)}),
     }));
-    GroupBox31->With(Grid({{CheckBox20}, {CheckBox15}, {CheckBox33}, {"Squelch hang time", ComboBox16}}));
     GroupBox7->With(Grid({{RadioGroup2}, {"Pause", ComboBox4}}));
 
     SetContents(Grid({
-        {GroupBox22, GroupBox23, GroupBox7},
-        {GroupBox5, GroupBox30, GroupBox31},
+        {GroupBox22, GroupBox23},
+        {GroupBox5, GroupBox31},
+        {GroupBox30, GroupBox7},
     }));
 }
 

@@ -48,7 +48,7 @@ private:
     TComboBox* const ComboBox1 = new TComboBox("ComboBox1", NumberItems(1, 16));
     TCheckBox* const CheckBox26 = new TCheckBox("CheckBox26", "Auto dimmer");
     TCheckBox* const CheckBox27 = new TCheckBox("CheckBox27", "Negative");
-    TRadioGroup* const RadioGroup1 = new TRadioGroup("RadioGroup1", "Language", {"English", "Japanese"}, 2);
+    TRadioGroup* const RadioGroup1 = new TRadioGroup("RadioGroup1", "Language", {"English", "Japanese"});
 
     TGroupBox* const GroupBox30 = new TGroupBox("GroupBox30", "Audio");
     TCheckBox* const CheckBox13 = new TCheckBox("CheckBox13", "Key beep");
@@ -58,7 +58,7 @@ private:
     TComboBox* const ComboBox27 = new TComboBox("ComboBox27");
     TLabel* const Label14 = new TLabel("Label14", "Voice volume");
     TComboBox* const ComboBox26 = new TComboBox("ComboBox26", NumberItems(1, 7));
-    TRadioGroup* const RadioGroup3 = new TRadioGroup("RadioGroup3", "Speaker", {"Mode 1", "Mode 2"}, 2);
+    TRadioGroup* const RadioGroup3 = new TRadioGroup("RadioGroup3", "Speaker", {"Mode 1", "Mode 2"});
 
     TGroupBox* const GroupBox31 = new TGroupBox("GroupBox31", "TX/RX");
     TCheckBox* const CheckBox20 = new TCheckBox("CheckBox20", "VHF AIP");

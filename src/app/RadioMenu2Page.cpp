@@ -18,7 +18,7 @@ void TRadioMenu2Page::LayOut()
         RadioGroup5,
         RadioGroup7,
     }));
-    GroupBox32->With(Grid({{CheckBox16, CheckBox6}, {KeepingRoom(CheckBox2), KeepingRoom(CheckBox22)}}));
+    GroupBox32->With(Column({CheckBox16, CheckBox6, KeepingRoom(CheckBox2), KeepingRoom(CheckBox22)}));
     GroupBox6->With(Grid({
         {"PF1 (PF)", ComboBox2},
         {"PF2 (MR)", ComboBox3},

@@ -17,7 +17,7 @@ void TSstvPage::LayOut()
 {
     // Both groups share their columns.
     const auto field = [](const char* caption, QWidget* control) {
-        return Row({WithWidth(110, new TLabel({}, caption)), WithWidth(120, control), Gap});
+        return Row({AlignedLabel(caption, 110), WithWidth(120, control), Gap});
     };
     GroupBox20->With(Grid({
         {field("My call sign", Edit14), "My call color", ComboBox9},

@@ -47,7 +47,8 @@ void TFrequencyGroup::LayOut()
         {"Step", ComboBox3, Gap},
         {Label7, Edit2, Label8},
     });
-    QBoxLayout* shifts = Column({RadioButton1, RadioButton2, RadioButton3, KeepingRoom(RadioButton5), Gap});
+    QBoxLayout* shifts =
+        Column({RadioButton1, RadioButton2, RadioButton3, KeepingRoom(RadioButton5), CheckBox4});
     if (Split) {
         // The transmit box takes the place of the offset box.
         const int row = boxes->rowCount() - 1;
@@ -55,10 +56,10 @@ void TFrequencyGroup::LayOut()
         boxes->addWidget(Split->Edit3, row, 1);
         boxes->addWidget(Split->Label6, row, 2);
         boxes->addWidget(Split->Label4, row + 1, 0);
-        boxes->addWidget(KeepingRoom(Split->ComboBox4), row + 1, 1);
+        boxes->addWidget(Split->ComboBox4, row + 1, 1);
         shifts->insertWidget(0, Split->RadioButton4);
     }
-    setLayout(Row({Column({boxes, CheckBox4}), Gap, shifts}, 16));
+    setLayout(Row({Column({boxes, Gap}), Gap, shifts}, 16));
 }
 
 void TFrequencyGroup::ShowLayout()

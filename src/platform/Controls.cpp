@@ -39,8 +39,10 @@ TRadioButton::TRadioButton(const QString& name, const QString& caption) : QRadio
 {
     setObjectName(name);
     connect(this, &QRadioButton::toggled, this, [this](bool checked) {
-        if (checked)
-            Raise(OnClick);
+        if (!checked)
+            return;
+        BecomeTabStop();
+        Raise(OnClick);
     });
 }
 
@@ -49,6 +51,15 @@ void TRadioButton::SetChecked(bool checked)
     setAutoExclusive(checked);
     setChecked(checked);
     setAutoExclusive(true);
+}
+
+/// Tab enters a group at its checked button.
+void TRadioButton::BecomeTabStop()
+{
+    if (parent() == nullptr || isHidden())
+        return;
+    for (QRadioButton* button : parent()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+        button->setFocusPolicy(button == this ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 TGroupBox::TGroupBox(const QString& name, const QString& caption) : QGroupBox(caption)

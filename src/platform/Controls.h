@@ -51,6 +51,9 @@ public:
 
 protected:
     void nextCheckState() override { setChecked(true); }
+
+private:
+    void BecomeTabStop();
 };
 
 /// A frame with its caption in the top line.

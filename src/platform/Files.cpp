@@ -3,6 +3,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <system_error>
+
 namespace {
 
 /// Hundreds of times the size of a full document.
@@ -27,8 +30,9 @@ void WriteWholeFile(const QString& name, std::string_view content)
     if (!file.open(QIODevice::WriteOnly))
         throw EFileOpenError(file.errorString().toStdString());
 
-    // QSaveFile::commit overlooks a failure to write out its buffer, hence the flush.
-    if (file.write(content.data(), std::ssize(content)) != std::ssize(content) || !file.flush() ||
-        !file.commit())
+    // QSaveFile::commit overlooks a failure to write out its buffer, and a short write leaves no error text.
+    if (file.write(content.data(), std::ssize(content)) != std::ssize(content) || !file.flush())
+        throw EFileWriteError(std::generic_category().message(errno));
+    if (!file.commit())
         throw EFileWriteError(file.errorString().toStdString());
 }

@@ -91,6 +91,11 @@ QWidget* WithWidth(int width, QWidget* control)
     return control;
 }
 
+QWidget* AlignedLabel(const char* caption, int width)
+{
+    return WithWidth(width, new QLabel(caption));
+}
+
 void SetVisible(std::initializer_list<QWidget*> controls, bool visible)
 {
     for (QWidget* control : controls)

@@ -40,4 +40,7 @@ QWidget* KeepingRoom(QWidget* control);
 
 QWidget* WithWidth(int width, QWidget* control);
 
+/// A label of a fixed width, to line up with those of another layout.
+QWidget* AlignedLabel(const char* caption, int width);
+
 void SetVisible(std::initializer_list<QWidget*> controls, bool visible);

@@ -24,7 +24,7 @@ public:
     {
         const QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
         switch (type) {
-        case CT_ComboBox:
+        case CT_ComboBox: return {contents.width() + 26, 19};
         case CT_LineEdit: return {size.width(), 19};
         case CT_CheckBox:
         case CT_RadioButton: return {size.width(), 15};
@@ -110,6 +110,8 @@ QFont FontOf(TCharset charset)
 {
     QFont font(charset == TCharset::ShiftJis ? JapaneseFace : WesternFace);
     font.setPixelSize(FontPixels);
+    if (charset == TCharset::ShiftJis)
+        font.setStretch(QFont::SemiCondensed); // its stand-in runs wider than the columns and panels allow
     return font;
 }
 

@@ -47,7 +47,7 @@ class THeader : public QHeaderView
 public:
     THeader() : QHeaderView(Qt::Horizontal) {}
 
-    TEvent OnRightPress;
+    std::function<void(QContextMenuEvent*)> OnContextMenu;
 
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int section) const override
@@ -60,11 +60,7 @@ protected:
         painter->drawLine(rect.topRight(), rect.bottomRight());
     }
 
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::RightButton)
-            Raise(OnRightPress);
-    }
+    void contextMenuEvent(QContextMenuEvent* event) override { OnContextMenu(event); }
 };
 
 } // namespace
@@ -90,7 +86,10 @@ TStringGrid::TStringGrid(const QString& name, QSize size, int visibleRows,
 
     auto* header = new THeader;
     setHorizontalHeader(header);
-    header->OnRightPress = [this] { SetRow(rowAt(0) + 1); };
+    header->OnContextMenu = [this](QContextMenuEvent* event) {
+        SetRow(rowAt(0) + 1);
+        contextMenuEvent(event);
+    };
     header->setFixedHeight(rowHeight);
     header->setMinimumSectionSize(FixedColumnWidth);
     header->setSectionResizeMode(QHeaderView::Fixed);

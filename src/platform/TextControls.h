@@ -113,6 +113,9 @@ class TMemo : public QPlainTextEdit, public TTextControl
 public:
     TMemo(const QString& name, std::size_t maxLength);
 
+    QSize sizeHint() const override { return minimumSizeHint(); }
+    QSize minimumSizeHint() const override { return {100, 2 * fontMetrics().lineSpacing() + 8}; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     QString Display() const override { return document()->toRawText(); }
