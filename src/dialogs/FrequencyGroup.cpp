@@ -42,22 +42,20 @@ void TFrequencyGroup::TakeNumbers(TEdit* box)
 
 void TFrequencyGroup::LayOut()
 {
-    QGridLayout* boxes = Grid({
-        {"Rx Frequency", Edit1, "MHz"},
-        {"Step", ComboBox3, Gap},
-        {Label7, Edit2, Label8},
-    });
+    QGridLayout* boxes = nullptr;
     QBoxLayout* shifts =
         Column({RadioButton1, RadioButton2, RadioButton3, KeepingRoom(RadioButton5), CheckBox4});
     if (Split) {
-        // The transmit box takes the place of the offset box.
-        const int row = boxes->rowCount() - 1;
-        boxes->addWidget(Split->Label5, row, 0);
-        boxes->addWidget(Split->Edit3, row, 1);
-        boxes->addWidget(Split->Label6, row, 2);
-        boxes->addWidget(Split->Label4, row + 1, 0);
-        boxes->addWidget(Split->ComboBox4, row + 1, 1);
+        boxes = Grid({
+            {"Rx Frequency", Edit1, "MHz"},
+            {"Step", ComboBox3, Gap},
+            {Overlay({Label7, Split->Label5}), Overlay({Edit2, Split->Edit3}),
+             Overlay({Label8, Split->Label6})},
+            {Split->Label4, Split->ComboBox4, Gap},
+        });
         shifts->insertWidget(0, Split->RadioButton4);
+    } else {
+        boxes = Grid({{"Rx Frequency", Edit1, "MHz"}, {"Step", ComboBox3, Gap}, {Label7, Edit2, Label8}});
     }
     setLayout(Row({Column({boxes, Gap}), Gap, shifts}, 16));
 }

@@ -24,7 +24,7 @@ public:
     {
         const QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
         switch (type) {
-        case CT_ComboBox: return {contents.width() + 26, 19};
+        case CT_ComboBox: return {contents.width() + 28, 19};
         case CT_LineEdit: return {size.width(), 19};
         case CT_CheckBox:
         case CT_RadioButton: return {size.width(), 15};
@@ -96,7 +96,8 @@ private:
 void ApplyApplicationLook()
 {
     QFont::insertSubstitution(WesternFace, "Liberation Serif");
-    QFont::insertSubstitution(JapaneseFace, "IPAPMincho");
+    // The Latin letters and digits of IPA PMincho run wider than the columns and panels allow.
+    QFont::insertSubstitutions(JapaneseFace, {"Liberation Serif", "IPAPMincho"});
     QApplication::setStyle(new TCompactStyle);
     QApplication::setFont(FontOf(TCharset::Ansi));
 }
@@ -110,8 +111,6 @@ QFont FontOf(TCharset charset)
 {
     QFont font(charset == TCharset::ShiftJis ? JapaneseFace : WesternFace);
     font.setPixelSize(FontPixels);
-    if (charset == TCharset::ShiftJis)
-        font.setStretch(QFont::SemiCondensed); // its stand-in runs wider than the columns and panels allow
     return font;
 }
 
