@@ -24,8 +24,17 @@ inline bool HasWholeLines(std::string_view file)
     return true;
 }
 
+/// The image saved and opened again, without defaults that would cover up a loss.
+inline TRadioImage Reopened(const TRadioImage& image)
+{
+    TRadioImage opened;
+    opened.SetRadioType(image.GetRecord(TableRadioType, 0));
+    ReadDataFile(opened, WriteDataFile(image, ""));
+    return opened;
+}
+
 /// The first thing wrong with the image's slots, its file or its listing; empty when all is well.
-inline std::string FaultOf(const TRadioImage& image, std::string_view comment)
+inline std::string FaultInTexts(const TRadioImage& image, std::string_view comment)
 {
     for (const TSlot& slot : SlotsOf(image)) {
         if (slot.Text.size() >= slot.Width || !IsOneLine(slot.Text))
@@ -36,13 +45,6 @@ inline std::string FaultOf(const TRadioImage& image, std::string_view comment)
     if (!HasWholeLines(file))
         return "a line of the file is broken:\n" + file;
 
-    // Without defaults, so that nothing the reader loses is covered up.
-    TRadioImage opened;
-    opened.SetRadioType(image.GetRecord(TableRadioType, 0));
-    const std::string openedComment = ReadDataFile(opened, file);
-    if (WriteDataFile(opened, openedComment) != file)
-        return "the file does not come back:\n" + file;
-
     for (const TListingPage& page : BuildListing(image, "Caption", comment)) {
         for (const std::string& row : page) {
             if (row.size() > ListingLineLength || !IsOneLine(row))
@@ -50,4 +52,13 @@ inline std::string FaultOf(const TRadioImage& image, std::string_view comment)
         }
     }
     return {};
+}
+
+/// Like FaultInTexts, and the file has to come back through Open and Save.
+inline std::string FaultOf(const TRadioImage& image, std::string_view comment)
+{
+    const std::string file = WriteDataFile(image, comment);
+    if (WriteDataFile(Reopened(image), comment) != file)
+        return "the file does not come back:\n" + file;
+    return FaultInTexts(image, comment);
 }
