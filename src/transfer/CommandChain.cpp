@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr std::size_t LongestValue = 99;
 constexpr const char* BeaconOff = "BCN 0";
 
 } // namespace
@@ -15,8 +14,9 @@ TNextMove TCommandChain::Reply(std::string_view received)
 {
     std::string line(received);
     std::erase(line, '\r');
+    // The image's setters cut a value. Not here: the limits of nine bands are longer than any record.
     if (Current.OnReply)
-        Current.OnReply(Slice(line, Current.Skip, LongestValue));
+        Current.OnReply(Slice(line, Current.Skip));
     return Verdict ? *std::exchange(Verdict, std::nullopt) : Advance();
 }
 
