@@ -4,7 +4,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 program_packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
     fonts-liberation fonts-ipafont-mincho)
-test_packages=(libgtest-dev libgmock-dev xvfb xauth openbox xdotool xclip poppler-utils)
+test_packages=(libgtest-dev libgmock-dev libxcb1-dev xvfb xauth openbox xdotool xclip poppler-utils)
 
 # Installs those of the named Debian packages that are missing.
 install_missing() {

@@ -26,8 +26,10 @@ void Activate(QWidget& window)
 
 QWindow* KeyboardWindow(QWidget& front)
 {
-    QWidget* popup = QApplication::activePopupWidget();
-    return (popup != nullptr ? popup : &front)->windowHandle();
+    if (const QWidget* popup = QApplication::activePopupWidget())
+        return popup->windowHandle();
+    Activate(front); // as a window manager would have
+    return front.windowHandle();
 }
 
 } // namespace
