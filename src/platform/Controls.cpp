@@ -148,7 +148,7 @@ void TRadioGroup::SetItemIndex(int index)
 TComboBox::TComboBox(const QString& name, const TTextList& items)
 {
     setObjectName(name);
-    setSizeAdjustPolicy(AdjustToContents);
+
     SetItems(items);
     connect(this, &QComboBox::activated, this, [this] { Raise(OnChange); });
 }

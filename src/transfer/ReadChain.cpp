@@ -43,7 +43,7 @@ TReadChain::TReadChain(TRadioImage& image, TTransferScope scope) : TCommandChain
     Ask("ID", [this](const std::string& model) { RequireRadio(model == RadioModel); });
     LeaveSpecialModes();
     ReadType();
-    Ask("DL", [this](const std::string& value) { SavedDualBand = value.substr(0, 3); });
+    Ask("DL", [this](const std::string& value) { SavedDualBand = FitToSlot(value, 4); });
     EnterDualBand();
 
     // The rest depends on what the radio has told by then.

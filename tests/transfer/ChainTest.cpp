@@ -214,6 +214,7 @@ TEST(Chains, TheOpeningBranchesOnTheReplies)
         {{{"ID", "id XQ-R610"}}, "|ID|REP 0|", "|ID|(wrong radio)|"},
         {{{"TYD", "TYD 1,2,0F,1,,1"}}, "|TYD|VS3|", "|TYD|(wrong radio)|"},
         {{{"DL", "DL 12345"}}, "|RSC|DL 123|", "|TYD|DL 1|"},
+        {{{"DL", std::string("DL \n0\0x", 7)}}, "|RSC|DL 0|", "|TYD|DL 1|"},
     };
     for (const auto& [replies, read, write] : cases) {
         EXPECT_THAT(TBench().Read(ScopeMenu, replies), HasSubstr(read));
