@@ -21,6 +21,12 @@ namespace {
 
 constexpr double AllowedRatio = 1.05;
 
+/// A transfer that ends in a message has measured nothing, and nobody is there to close the box.
+class TFailingPrompter : public TPrompter
+{
+    TAnswer Show(const TMessage& message) override { qFatal("%s", qPrintable(message.Text)); }
+};
+
 double SecondsOf(const std::function<void()>& work)
 {
     const auto start = std::chrono::steady_clock::now();
@@ -73,6 +79,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const QApplication application(argc, argv);
     ApplyApplicationLook();
+    const TFailingPrompter prompter;
 
     TRadioImage image;
     TReadForm readForm(nullptr, image);
@@ -83,6 +90,7 @@ int main(int argc, char** argv)
         TSimulatedRadio radio(version);
         radio.FillWithSamples(MemoryChannelCount);
         radio.PaceTo(57600);
+        image = {};
         TSettings().Write("Ports/COM1", radio.DevicePath().c_str());
         fastEnough &= Measure(market, readForm, radio);
         fastEnough &= Measure(market, writeForm, radio);
