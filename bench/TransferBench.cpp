@@ -84,6 +84,7 @@ int main(int argc, char** argv)
     TRadioImage image;
     TReadForm readForm(nullptr, image);
     TWriteForm writeForm(nullptr, image);
+    readForm.grab(); // loads the fonts, as the main window has done long before any transfer
     bool fastEnough = true;
     for (const auto& [market, version] :
          {std::pair{"U.S.A.", TRadioVersion::Usa}, {"Europe", TRadioVersion::Europe}}) {
