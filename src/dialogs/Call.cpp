@@ -22,7 +22,7 @@ void TCallForm::LoadCallChannel()
 {
     const TChannelRecord channel = Image.GetChannel(TableCall, CallIndex());
     LoadChannel(channel, DefaultsOf(TransmitBands[CallIndex()]));
-    ShowShift7_6MHz(!IsVhf());
+    ShowFixedShift(!IsVhf());
 
     const std::string& frequency = Frequencies->Edit1->Text();
     ShowAm(IsVhf() || OffersAm(TextToBandIndex(Image, frequency), frequency), channel.IsOn(Field::AmMode));

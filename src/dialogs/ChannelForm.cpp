@@ -76,14 +76,14 @@ void TChannelForm::ShowAm(bool offered, bool checked)
     CheckBox5->setChecked(offered && checked);
 }
 
-bool TChannelForm::HasShift7_6MHz() const
+bool TChannelForm::HasFixedShift() const
 {
     return Image.Market() == MarketEurope && Image.Variant() != "06";
 }
 
-void TChannelForm::ShowShift7_6MHz(bool enabled)
+void TChannelForm::ShowFixedShift(bool enabled)
 {
-    Frequencies->RadioButton5->setVisible(HasShift7_6MHz());
+    Frequencies->RadioButton5->setVisible(HasFixedShift());
     Frequencies->RadioButton5->setEnabled(enabled);
 }
 

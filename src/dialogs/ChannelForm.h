@@ -34,9 +34,9 @@ protected:
     virtual bool OffersAm(TBandIndex band, std::string_view frequency) const;
     void ShowAm(bool offered, bool checked);
 
-    /// Only the European version has this shift, and not in every variant.
-    bool HasShift7_6MHz() const;
-    void ShowShift7_6MHz(bool enabled);
+    /// Only the European version has the shift of -7.6 MHz, and not in every variant.
+    bool HasFixedShift() const;
+    void ShowFixedShift(bool enabled);
 
     /// Puts the result of the Enter key's check into the controls.
     virtual void ShowChecked(const TCheckedFrequencies& checked);

@@ -150,7 +150,7 @@ void TFrequencyGroup::Store(const TCheckedFrequencies& checked, TChannelRecord& 
 {
     channel[Field::RxFrequency] = checked.Rx.FieldText();
     channel[Field::Step] = std::to_string(checked.Rx.Step);
-    channel[Field::Shift] = CheckedShift();
+    channel.SetShiftCode(CheckedShift());
     channel[Field::Reverse] = FlagText(CheckBox4->isChecked());
     channel[Field::Offset] = checked.Offset;
     if (IsSplit()) {

@@ -76,7 +76,7 @@ void TMemoryForm::LoadMemoryChannel(int slot)
     const TBandIndex band = TextToBandIndex(Image, frequency);
 
     LoadChannel(channel, {frequency, GetDefaultVhfStep(Image), DefaultOffsetText(band)});
-    ShowShift7_6MHz(FirstChar(Frequencies->TransmitText()) > '2');
+    ShowFixedShift(FirstChar(Frequencies->TransmitText()) > '2');
     ShowAm(OffersAm(band, frequency), channel.IsOn(Field::AmMode));
     CheckBox3->setEnabled(!IsEdgeSlot(slot));
     CheckBox3->setChecked(!IsEdgeSlot(slot) && channel.IsOn(Field::LockOut));
@@ -92,8 +92,8 @@ void TMemoryForm::ShowChecked(const TCheckedFrequencies& checked)
 {
     TChannelForm::ShowChecked(checked);
     const bool suitsBand = checked.Band >= Band300;
-    ShowShift7_6MHz(suitsBand);
-    if (HasShift7_6MHz() && !suitsBand && Frequencies->RadioButton5->isChecked())
+    ShowFixedShift(suitsBand);
+    if (HasFixedShift() && !suitsBand && Frequencies->RadioButton5->isChecked())
         Frequencies->RadioButton1->SetChecked(true);
 }
 

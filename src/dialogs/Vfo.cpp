@@ -67,7 +67,7 @@ void TVfoForm::LoadVfo()
     const TBandIndex band = VfoIndex();
     const TChannelRecord vfo = Image.GetChannel(TableVfo, band);
     LoadChannel(vfo, DefaultsOf(band));
-    ShowShift7_6MHz(band == Band300 || band == Band430 || band == Band1200);
+    ShowFixedShift(band == Band300 || band == Band430 || band == Band1200);
     ShowAm(OffersAm(band, {}), vfo.IsOn(Field::AmMode));
 
     Label6->setEnabled(IsTransmitBand(band));

@@ -31,7 +31,7 @@ TChannelRecord PastedChannel(const TRadioImage& image, TClipboardKind kind)
 {
     TChannelRecord channel = image.GetChannel(TableClipboard, 0);
     if (channel.ShiftCode() > ShiftMinus && image.Market() != MarketEurope)
-        channel[Field::Shift] = ShiftSimplex;
+        channel.SetShiftCode(ShiftSimplex);
     if (channel[Field::DcsOn].empty() || kind == ClipboardOfSibling)
         channel[Field::DcsOn] = FlagText(false);
     if (channel[Field::DcsCode].empty() || kind == ClipboardOfSibling)

@@ -18,7 +18,7 @@ TChannelRecord PlainChannel(std::string_view frequency, TStepIndex step, std::st
     TChannelRecord channel;
     channel[Field::RxFrequency] = frequency;
     channel[Field::Step] = std::to_string(step);
-    channel[Field::Shift] = ShiftSimplex;
+    channel.SetShiftCode(ShiftSimplex);
     for (const Field flag : {Field::Reverse, Field::ToneOn, Field::CtcssOn, Field::DcsOn, Field::AmMode})
         channel[flag] = FlagText(false);
     channel[Field::ToneFrequency] = channel[Field::CtcssFrequency] = DefaultToneNumber;

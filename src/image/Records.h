@@ -121,6 +121,8 @@ public:
 
     TShiftCode ShiftCode() const { return static_cast<TShiftCode>(FirstChar((*this)[Field::Shift])); }
 
+    void SetShiftCode(TShiftCode shift) { (*this)[Field::Shift] = static_cast<char>(shift); }
+
     /// The fields from `first` to `last` with commas between them.
     std::string Text(Field first = Field::ChannelKey, Field last = Field::MemoryName) const;
 

@@ -221,7 +221,7 @@ void TUpDown::paintEvent(QPaintEvent* /*event*/)
         QPainter(this).fillRect(rect(), palette().highlight());
 }
 
-TImage::TImage(const QString& name, QSize size, const QString& picture) : Shown(picture)
+TImage::TImage(const QString& name, QSize size, QString picture) : Shown(std::move(picture))
 {
     setObjectName(name);
     setFixedSize(size);

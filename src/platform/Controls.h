@@ -152,7 +152,7 @@ private:
 class TImage : public QWidget
 {
 public:
-    TImage(const QString& name, QSize size, const QString& picture = {});
+    TImage(const QString& name, QSize size, QString picture = {});
 
     /// The empty name shows nothing.
     void SetPicture(const QString& picture);

@@ -30,7 +30,7 @@ QDialog* NewHelpWindow(QWidget* owner, const QString& help)
     window->setWindowTitle("Help Topics");
     window->resize(720, 460);
     QFont font = window->font();
-    font.setPixelSize(15);
+    font.setPointSize(11); // Markdown spaces its paragraphs by the point size
     window->setFont(font);
 
     auto* list = new QListWidget;

@@ -55,7 +55,10 @@ QBoxLayout* Column(TPlacedList items, int spacing)
 
 QGridLayout* Grid(std::initializer_list<TPlacedList> rows)
 {
-    const auto columns = static_cast<int>(std::ranges::max(rows, {}, &TPlacedList::size).size());
+    int columns = 0;
+    for (const TPlacedList& items : rows)
+        columns = std::max(columns, static_cast<int>(items.size()));
+
     QGridLayout* grid = NewGrid();
     int row = 0;
     for (const TPlacedList& items : rows) {

@@ -243,12 +243,12 @@ void TSerialDevice::PurgeInput()
     Dequeue(InputQueue.size());
 }
 
-void TSerialDevice::PurgeOutput()
+void TSerialDevice::PurgeOutput() const
 {
     ioctl(Tty, TCFLSH, TCOFLUSH);
 }
 
-void TSerialDevice::SetBreak(bool on)
+void TSerialDevice::SetBreak(bool on) const
 {
     ioctl(Tty, on ? TIOCSBRK : TIOCCBRK);
 }
@@ -278,7 +278,7 @@ bool TSerialDevice::WaitForEvent(TEventType type)
     }
 }
 
-void TSerialDevice::EndWaiting()
+void TSerialDevice::EndWaiting() const
 {
     eventfd_write(WakeUp, 1);
 }

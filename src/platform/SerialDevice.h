@@ -72,12 +72,12 @@ public:
     TIoResult Write(std::string_view bytes);
 
     void PurgeInput();
-    void PurgeOutput();
-    void SetBreak(bool on);
+    void PurgeOutput() const;
+    void SetBreak(bool on) const;
 
     /// Receives until the event happens. False after EndWaiting, and once the device has vanished.
     bool WaitForEvent(TEventType type);
-    void EndWaiting();
+    void EndWaiting() const;
 
     /// Whether the event has happened since the input queue was last empty.
     bool HoldsEvent(TEventType type);
