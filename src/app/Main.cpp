@@ -60,7 +60,6 @@ TMainForm::TMainForm(TApplication& application) : Application(application)
     LoadSettings();
     UpdateMarketLayout();
     New1Click();
-    SelectionChanged();
     MemoryPage->StringGrid1->setFocus();
 
     MemoryPage->OnSelect = Handler(this, &TMainForm::SelectionChanged);
@@ -170,7 +169,7 @@ void TMainForm::UpdateMarketLayout()
 void TMainForm::RefreshAll()
 {
     MemoryPage->Refresh();
-    UpdateStatusBar();
+    SelectionChanged();
     for (TSettingsPage* page : SettingsPages)
         page->Refresh();
 }
@@ -195,7 +194,7 @@ bool TMainForm::IsOnMemoryPage() const
     return PageControl1->currentWidget() == MemoryPage;
 }
 
-/// Another page, another list or another row.
+/// Another page, list or row, or other contents in it.
 void TMainForm::SelectionChanged()
 {
     UpdateEditMenu();

@@ -87,6 +87,7 @@ private:
     void Copy1Click();
     void Paste1Click();
     void Delete1Click();
+    void ReadClipboard();
     void UpdateEditMenu();
 
     TApplication& Application;
@@ -102,6 +103,7 @@ private:
         TFileDialog::Open, "ZEP-R610 Files(*.610);;ZEP-R6 Files(*.r6)", "610", {}, "*.610"};
     TFileDialog SaveDialog1{TFileDialog::Save, "ZEP-R610 Files(*.610)", "610"};
     TClipboardKind ClipboardKind = ClipboardOfOwn;
+    bool ClipboardChanged = true; ///< since it was last read
 
     QTabWidget* PageControl1 = nullptr;
     TMemoryPage* MemoryPage = nullptr;

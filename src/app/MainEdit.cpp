@@ -4,7 +4,11 @@
 #include "platform/Menus.h"
 #include "platform/Messages.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenuBar>
+
+#include <utility>
 
 namespace {
 
@@ -31,6 +35,9 @@ void TMainForm::CreateEditMenu()
                       Qt::CTRL | Qt::Key_Delete);
     Edit1->addSeparator();
     AddItem(Edit1, "MemorySort1", "Memory channel &Sort...", [this] { Application.SortForm.ShowModal(); });
+
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+            [this] { ClipboardChanged = true; });
 
     // The popup menus hold the very same items, so they are enabled alike.
     QMenu* popupMenu1 = NewPopupMenu(this, "PopupMenu1");
@@ -71,17 +78,26 @@ void TMainForm::Delete1Click()
     RefreshAll();
 }
 
-/// Takes a record from the clipboard, or keeps the last one, and enables the commands that apply.
-void TMainForm::UpdateEditMenu()
+/// Without a record on the clipboard the last one stays.
+void TMainForm::ReadClipboard()
 {
+    // Asking means waiting for the program that owns the clipboard, so it is asked once for each content.
+    if (!std::exchange(ClipboardChanged, false))
+        return;
     for (const auto& [format, kind] :
          {std::pair{ClipboardFormat, ClipboardOfOwn}, {OldClipboardFormat, ClipboardOfSibling}}) {
         if (const auto payload = GetFromClipboard(format)) {
             TakeClipboardPayload(Image, *payload);
             ClipboardKind = kind;
-            break;
+            return;
         }
     }
+}
+
+/// Enables the commands that apply to the selected record.
+void TMainForm::UpdateEditMenu()
+{
+    ReadClipboard();
 
     const bool onPage = IsOnMemoryPage();
     const TRecordPlace place = MemoryPage->SelectedRecord();

@@ -33,6 +33,9 @@ public:
     int Row() const { return currentRow() + 1; }
     void SetRow(int row);
 
+    /// Typing selects no row.
+    void keyboardSearch(const QString& /*search*/) override {}
+
     QMenu* PopupMenu = nullptr;
 
     /// When the selected row changes, also from code.

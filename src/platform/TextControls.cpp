@@ -25,14 +25,16 @@ struct TDifference
     qsizetype After = 0;
 };
 
-TDifference Compare(const QString& old, const QString& now)
+/// An edit ends at the caret, even if the text before the caret happens to end like the old one.
+TDifference Compare(const QString& old, const QString& now, qsizetype caret)
 {
     const qsizetype shorter = std::min(old.size(), now.size());
     TDifference same;
-    while (same.Before < shorter && old[same.Before] == now[same.Before])
-        ++same.Before;
-    while (same.Before + same.After < shorter && old.crbegin()[same.After] == now.crbegin()[same.After])
+    while (same.After < std::min(shorter, now.size() - caret) &&
+           old.crbegin()[same.After] == now.crbegin()[same.After])
         ++same.After;
+    while (same.Before + same.After < shorter && old[same.Before] == now[same.Before])
+        ++same.Before;
     return same;
 }
 
@@ -43,8 +45,10 @@ void TTextControl::SetText(std::string_view text)
     std::string fitted = Fitted(text);
     if (fitted == Bytes)
         return;
+    // When a handler corrects what was typed, the user is to go on typing at the same place.
+    const qsizetype behindCaret = Display().size() - Caret();
     Bytes = std::move(fitted);
-    Show(std::ssize(Bytes));
+    Show(Decode(Bytes, Charset).size() - behindCaret);
     Raise(OnChange);
 }
 
@@ -112,7 +116,7 @@ void TTextControl::DisplayChanged()
         return;
     const QString old = Decode(Bytes, Charset);
     const QString now = Display();
-    const TDifference same = Compare(old, now);
+    const TDifference same = Compare(old, now, Caret());
     const QStringView entered = QStringView(now).sliced(same.Before).chopped(same.After);
 
     std::string head = Bytes.substr(0, ByteCount(Bytes, same.Before, Charset));
@@ -146,7 +150,7 @@ void TTextControl::Show(qsizetype caret)
     const QScopedValueRollback showing(Showing, true);
     const QString text = Decode(Bytes, Charset);
     if (text != Display())
-        SetDisplay(text, std::min(caret, text.size()));
+        SetDisplay(text, std::clamp<qsizetype>(caret, 0, text.size()));
 }
 
 TEdit::TEdit(const QString& name, std::size_t maxLength) : TTextControl(this, maxLength)

@@ -58,6 +58,7 @@ protected:
     void DisplayChanged();
 
     virtual QString Display() const = 0;
+    virtual qsizetype Caret() const = 0;
     virtual void SetDisplay(const QString& text, qsizetype caret) = 0;
 
     /// What the box makes of a text.
@@ -83,6 +84,7 @@ protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     QString Display() const override { return text(); }
+    qsizetype Caret() const override { return cursorPosition(); }
     void SetDisplay(const QString& text, qsizetype caret) override;
 };
 
@@ -119,5 +121,6 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     QString Display() const override { return document()->toRawText(); }
+    qsizetype Caret() const override { return textCursor().position(); }
     void SetDisplay(const QString& text, qsizetype caret) override;
 };

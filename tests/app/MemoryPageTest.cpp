@@ -162,6 +162,13 @@ TEST_F(MemoryPage, EditCommandsAreEnabledOnlyWhereTheyApply)
         EXPECT_EQ(EditCommands(), enabled) << grid << ' ' << row;
     }
 
+    // Whether the record fits is decided anew for another document.
+    ClickRow("StringGrid2", 1);
+    TRadioImage narrowed = Image();
+    narrowed.SetProgramVfoRecord(Band144, "2,00144,00144");
+    OpenImage(narrowed);
+    EXPECT_EQ(EditCommands(), "-C--");
+
     Reveal("CheckBox12");
     Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationActive);
     EXPECT_EQ(EditCommands(), "----");

@@ -320,6 +320,14 @@ TEST_F(SettingsPages, ARefusedTextGivesWayToTheLastValidOne)
     EXPECT_TOLD(Told::InvalidCharacter, Told::InvalidCharacter);
     EXPECT_EQ(Item(MyCallsign), "K2");
 
+    // Typing goes on where the refused character was.
+    TypeInto("Edit8", "abcdef,z");
+    Key(Qt::Key_Left);
+    Key(Qt::Key_Left);
+    Type("g-1");
+    EXPECT_TOLD(Told::InvalidCharacter);
+    EXPECT_EQ(Item(PacketPath), "ABCDEF-1,Z");
+
     // Opening resets the last valid callsign, even when the field's text stays the same.
     OpenImage(Image());
     TypeInto("Edit8", "");
@@ -334,7 +342,7 @@ TEST_F(SettingsPages, PastedTextObeysTheRulesOfTypedText)
 {
     Start(MarketEurope);
     Reveal("Edit3");
-    PasteInto("Edit3", "ｱé×123456789");
+    PasteInto("Edit3", "ｱé×123456789 !!"); // ends like the text it replaces
     EXPECT_TOLD(Told::InvalidCharacter);
     EXPECT_EQ(Item(PowerOnMessage), "\xE9"
                                     "1234567");

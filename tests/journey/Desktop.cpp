@@ -7,6 +7,7 @@ void TDesktopTest::SetUp()
     Environment.insert("QT_QPA_PLATFORM", "xcb");
     Environment.insert("LC_ALL", "C.UTF-8");
     Environment.insert("HOME", Folder.path());
+    Environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + Folder.filePath("no-bus"));
     for (const char* name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "QT_QPA_PLATFORMTHEME", "QT_IM_MODULE",
                              "SESSION_MANAGER"})
         Environment.remove(name);
