@@ -14,13 +14,13 @@
 #include "transfer/Read.h"
 #include "transfer/Write.h"
 
-/// Owns every form for the whole run, in the order of their creation. The market-type dialog comes first
-/// because the main window may show it while it is being constructed.
+/// Owns every form for the whole run, in the order of their creation. The market-type dialog and the
+/// splash come first because the main window shows them while it is being constructed.
 struct TApplication
 {
     TSetupForm SetupForm;
-    TMainForm MainForm{*this};
     TWelcomeForm WelcomeForm;
+    TMainForm MainForm{*this};
     TMemoryForm MemoryForm{DialogContext()};
     TVfoForm VfoForm{DialogContext()};
     TCallForm CallForm{DialogContext()};

@@ -55,9 +55,10 @@ QLayout* Indented(QLayout* row)
 
 TMainForm::TMainForm(TApplication& application) : Application(application)
 {
+    LoadSettings();
+    Application.WelcomeForm.Appear();
     CreatePages();
     CreateFrame();
-    LoadSettings();
     UpdateMarketLayout();
     New1Click();
     MemoryPage->StringGrid1->setFocus();
@@ -138,7 +139,7 @@ void TMainForm::CreateFrame()
 
 void TMainForm::FormShow(const QStringList& arguments)
 {
-    Application.WelcomeForm.ShowModal();
+    Application.WelcomeForm.WaitUntilClosed();
     if (!arguments.isEmpty())
         Raise([&] { OpenFromCommandLine(arguments.join(' ')); });
     CenterOnScreen(*this);

@@ -21,10 +21,10 @@ struct TApplication;
 class TMainForm : public QMainWindow, public TDocumentWindow
 {
 public:
-    /// Of the application's other forms only the market-type dialog need exist yet.
+    /// Of the application's other forms only the market-type dialog and the splash need exist yet.
     explicit TMainForm(TApplication& application);
 
-    /// Shows the splash, opens the file that the arguments name, if any, and shows the window.
+    /// Waits for the splash, opens the file that the arguments name, if any, and shows the window.
     void FormShow(const QStringList& arguments);
 
     void RefreshAll() override;
@@ -74,8 +74,6 @@ private:
     void CreateRadioMenu();
     void ChoosePort(int number);
     void ChooseSpeed(int number);
-    void ShowPortChoice();
-    void ShowSpeedChoice();
     void ReadFromRadio(TTransferScope scope);
     void WriteToRadio(TTransferScope scope);
     int GetCommPortNumber() const;

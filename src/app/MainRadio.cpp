@@ -53,6 +53,8 @@ void TMainForm::CreateRadioMenu()
         PortItems.back()->setCheckable(true);
         SpeedItems.back()->setCheckable(true);
     }
+    CheckOnly(PortItems, GetCommPortNumber());
+    CheckOnly(SpeedItems, GetCommSpeedNumber());
 }
 
 int TMainForm::GetCommPortNumber() const
@@ -65,16 +67,6 @@ int TMainForm::GetCommSpeedNumber() const
     return NumberOf(PortSpeedText, SpeedTexts);
 }
 
-void TMainForm::ShowPortChoice()
-{
-    CheckOnly(PortItems, GetCommPortNumber());
-}
-
-void TMainForm::ShowSpeedChoice()
-{
-    CheckOnly(SpeedItems, GetCommSpeedNumber());
-}
-
 void TMainForm::ChoosePort(int number)
 {
     const char* name = PortNames.at(number - 1);
@@ -84,14 +76,14 @@ void TMainForm::ChoosePort(int number)
         return;
     }
     ComPortName = name;
-    ShowPortChoice();
+    CheckOnly(PortItems, number);
     SaveCommPortSetting();
 }
 
 void TMainForm::ChooseSpeed(int number)
 {
     PortSpeedText = SpeedTexts.at(number - 1);
-    ShowSpeedChoice();
+    CheckOnly(SpeedItems, number);
     SaveCommSpeedSetting();
 }
 

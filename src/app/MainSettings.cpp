@@ -53,8 +53,6 @@ void TMainForm::LoadSettings()
     OpenDialog1.InitialDir = SaveDialog1.InitialDir = ReadOrSet(settings, PathKey, QDir::currentPath());
     ComPortName = ReadOrSet(settings, PortKey, "COM1");
     PortSpeedText = ReadOrSet(settings, SpeedKey, "9600bps");
-    ShowPortChoice();
-    ShowSpeedChoice();
 
     if (settings.Read(TypeKey).isEmpty()) {
         Application.SetupForm.ShowModal();

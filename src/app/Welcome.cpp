@@ -5,6 +5,9 @@
 #include "platform/Layout.h"
 #include "platform/Prompts.h"
 
+#include <QCoreApplication>
+#include <QWindow>
+
 TWelcomeForm::TWelcomeForm() : TForm(nullptr, "WelcomeForm", "Welcome", SystemMenu)
 {
     QPalette colors = palette();
@@ -23,4 +26,20 @@ TWelcomeForm::TWelcomeForm() : TForm(nullptr, "WelcomeForm", "Welcome", SystemMe
         {new TImage("Image1", {300, 84}, "splash"), Row({Gap, title, Gap}), Row({Gap, ProductLine, Gap})},
         0));
     layout()->setContentsMargins(11, 8, 11, 5);
+}
+
+void TWelcomeForm::Appear()
+{
+    Timer1.Start();
+    setModal(true);
+    CenterOnScreen(*this);
+    show();
+    while (isVisible() && !windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void TWelcomeForm::WaitUntilClosed()
+{
+    if (isVisible())
+        exec();
 }

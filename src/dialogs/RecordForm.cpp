@@ -122,5 +122,7 @@ bool TRecordForm::DialogKeyDown(int key)
     }
     AskBeforeMoving(); // these keys move on even when the values were refused
     ShowRecord(row);
+    if (auto* box = qobject_cast<QLineEdit*>(focusWidget()))
+        box->selectAll();
     return true;
 }

@@ -59,8 +59,7 @@ void SortMemoryChannels(TRadioImage& image, TSortOrder order)
 TSortForm::TSortForm(const TDialogContext& context)
     : TForm(context.Owner, "SortForm", "Memory Channel Sort"), Image(context.Image), Window(context.Window)
 {
-    SetContents(Column(
-        {RadioButton1, RadioButton2, Row({Gap, WithWidth(100, Button1), WithWidth(100, Button2)})}, 10));
+    SetContents(Column({WithWidth(280, RadioButton1), RadioButton2, Row({Gap, Button1, Button2})}, 10));
     RadioButton1->SetChecked(true);
     Button1->OnClick = Handler(this, &TSortForm::Button1Click);
     Button2->OnClick = Handler(this, &TForm::Close);

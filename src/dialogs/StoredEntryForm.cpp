@@ -12,8 +12,10 @@ TStoredEntryForm::TStoredEntryForm(const TDialogContext& context, TRecordList li
 
 void TStoredEntryForm::SetEntryControls(QLayout* contents)
 {
-    SetRecordControls(Column({Row({"Channel", ComboBox1, Gap, UseButton}), contents}, GroupSpacing),
-                      ComboBox1);
+    // With a parent of its own, or the arrow keys would go on from it to the other radio buttons.
+    auto* alone = new QWidget;
+    alone->setLayout(Row({UseButton}));
+    SetRecordControls(Column({Row({"Channel", ComboBox1, Gap, alone}), contents}, GroupSpacing), ComboBox1);
 }
 
 void TStoredEntryForm::Load()

@@ -166,4 +166,6 @@ void TVfoForm::CompleteProgramVfoEdges()
         if (IsTooShort(box) || (VfoIndex() == Band1200 && EdgeIn(box) < LowestThreeDigitEdge))
             SetEdge(box, limit);
     }
+    if (EdgeIn(Edit4) < EdgeIn(Edit3))
+        SetEdge(Edit4, EdgeIn(Edit3));
 }

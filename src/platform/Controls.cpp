@@ -39,10 +39,9 @@ TRadioButton::TRadioButton(const QString& name, const QString& caption) : QRadio
 {
     setObjectName(name);
     connect(this, &QRadioButton::toggled, this, [this](bool checked) {
-        if (!checked)
-            return;
-        BecomeTabStop();
-        Raise(OnClick);
+        ChooseTabStop();
+        if (checked)
+            Raise(OnClick);
     });
 }
 
@@ -53,13 +52,27 @@ void TRadioButton::SetChecked(bool checked)
     setAutoExclusive(true);
 }
 
-/// Tab enters a group at its checked button.
-void TRadioButton::BecomeTabStop()
+bool TRadioButton::event(QEvent* event)
 {
-    if (parent() == nullptr || isHidden())
+    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::Show ||
+        event->type() == QEvent::HideToParent)
+        ChooseTabStop();
+    return QRadioButton::event(event);
+}
+
+/// Tab enters a group at its checked button, or at the first usable one when that is hidden or disabled.
+void TRadioButton::ChooseTabStop()
+{
+    if (parent() == nullptr)
         return;
-    for (QRadioButton* button : parent()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
-        button->setFocusPolicy(button == this ? Qt::StrongFocus : Qt::ClickFocus);
+    const QList<QRadioButton*> group = parent()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    const QRadioButton* stop = nullptr;
+    for (const QRadioButton* button : group) {
+        if (button->isEnabled() && !button->isHidden() && (stop == nullptr || button->isChecked()))
+            stop = button;
+    }
+    for (QRadioButton* button : group)
+        button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 TGroupBox::TGroupBox(const QString& name, const QString& caption) : QGroupBox(caption)

@@ -52,8 +52,10 @@ public:
 protected:
     void nextCheckState() override { setChecked(true); }
 
+    bool event(QEvent* event) override;
+
 private:
-    void BecomeTabStop();
+    void ChooseTabStop();
 };
 
 /// A frame with its caption in the top line.

@@ -50,11 +50,16 @@ void TForm::ShowModal()
     Raise([this] { FormShow(); });
     CenterOnScreen(*this);
     exec();
+
+    // When a message box and the form close together, the window manager may leave no window active.
+    if (parentWidget() != nullptr)
+        parentWidget()->activateWindow();
 }
 
 void TForm::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+    // An Enter still held from the window before is not meant for this one.
+    if ((event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) || event->isAutoRepeat())
         return;
     if (auto* focused = qobject_cast<QPushButton*>(focusWidget()))
         focused->click();

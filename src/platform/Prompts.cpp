@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinterInfo>
@@ -11,6 +12,25 @@
 namespace {
 
 TPrompter* CurrentPrompter = nullptr;
+
+/// Qt would take Esc and the close box for No, and a second Esc in a dialog would then drop its changes.
+class TMessageBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        const bool escapes =
+            event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+        const bool closes = event->type() == QEvent::Close && clickedButton() == nullptr;
+        if (standardButtons() != (Yes | No) || !(escapes || closes))
+            return QMessageBox::event(event);
+        event->ignore();
+        return true;
+    }
+};
 
 QWidget* FrontWindow()
 {
@@ -42,7 +62,7 @@ TPrompter::~TPrompter()
 TAnswer TPrompter::Show(const TMessage& message)
 {
     const auto [icon, buttons] = IconAndButtons(message.Kind);
-    QMessageBox box(icon, ApplicationTitle, message.Text, buttons, FrontWindow());
+    TMessageBox box(icon, ApplicationTitle, message.Text, buttons, FrontWindow());
     box.setTextFormat(Qt::PlainText);
     switch (box.exec()) {
     case QMessageBox::Ok: return TAnswer::Ok;

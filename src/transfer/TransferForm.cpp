@@ -76,7 +76,10 @@ void TTransferForm::FormShow()
 {
     CancelRequested = false;
     Button1->setEnabled(true);
-    Button1->setFocus();
+
+    // Cancel has no message, so a second Enter or Space meant for the question before must not press it.
+    setFocus();
+
     Chain = &NewChain(Request.TransferScope);
     ShowProgress();
 

@@ -348,6 +348,13 @@ TEST_F(ChannelDialogs, VfoEdgesCorrectThemselvesAndEnterLeavesTheImageAlone)
         Key(Qt::Key_Return);
         EXPECT_TOLD(Told::Rounded);
         EXPECT_EQ(Shown("Edit1"), "1250.000");
+
+        TypeInto("Edit3", "800");
+        TypeInto("Edit4", "850");
+        TypeInto("Edit3", "900");
+        TypeInto("Edit1", "900");
+        Key(Qt::Key_Return);
+        EXPECT_EQ(Edges(), "900-900") << "crossed edges";
         CloseWithout();
     });
     EXPECT_FALSE(Main().DocumentModified);
@@ -393,7 +400,9 @@ TEST_F(ChannelDialogs, ASplitCallChannelKeepsItsOwnOffsetAndARefusalKeepsTheBand
 
 TEST_F(ChannelDialogs, TabGoesThroughTheDialogInReadingOrder)
 {
-    Start(MarketGeneral);
+    // Its checked shift button is disabled at this frequency, which must not bar the way to the others.
+    Start(MarketEurope);
+    Image().SetMemoryRecord(1, "001,00145000000,0,3");
     EditMemory(1, [&] {
         QStringList order;
         do {
@@ -401,7 +410,7 @@ TEST_F(ChannelDialogs, TabGoesThroughTheDialogInReadingOrder)
             Key(Qt::Key_Tab);
         } while (QApplication::focusWidget() != Control("Edit1") && order.size() < 40);
         EXPECT_EQ(order.join(' '),
-                  "Edit1 ComboBox3 Edit2 RadioButton1 CheckBox4 CheckBox1 ComboBox1 CheckBox2 ComboBox2 "
+                  "Edit1 ComboBox3 Edit2 RadioButton4 CheckBox4 CheckBox1 ComboBox1 CheckBox2 ComboBox2 "
                   "CheckBox6 ComboBox5 Edit5 CheckBox3 CheckBox5 Button2 Button1 Edit6 UpDown1");
         Control("Button1")->setFocus();
         Key(Qt::Key_Return);

@@ -42,6 +42,7 @@ TEST_F(OtherDialogs, PositionTakesMinutesWithTwoDecimalsOutsideJapan)
         EXPECT_TOLD(Told::InvalidCharacter);
         Click("RadioButton9");
         Click("RadioButton9"); // cannot be unchecked
+        Key(Qt::Key_Down);     // and leads to no other radio button
         User.Answers = {TAnswer::Yes};
         Pick("ComboBox1", "4");
         EXPECT_TOLD(Told::MoveQuestion);

@@ -112,6 +112,20 @@ TEST_F(RadioMenu, AfterAReadTheWindowAndTheSettingsFollowTheRadio)
     EXPECT_EQ(ReadFile(Folder.filePath("mine.610")), "precious");
 }
 
+TEST_F(RadioMenu, ASecondEnterDoesNotCancelTheWrite)
+{
+    StartWithRadio(MarketEurope);
+    User.Answers = {TAnswer::Yes};
+    InForm(
+        "WriteForm", [&] { Choose("All1"); },
+        [&] {
+            Key(Qt::Key_Return);
+            EXPECT_TRUE(WaitUntil([&] { return !App->WriteForm.isVisible(); }));
+        });
+    EXPECT_TOLD(WriteQuestion);
+    EXPECT_EQ(Covered(), "memory menu ");
+}
+
 TEST_F(RadioMenu, EachItemTransfersItsOwnScope)
 {
     StartWithRadio(MarketEurope);

@@ -96,7 +96,9 @@ TEST_F(Journey, FromTheFirstStartThroughAFileBackIntoTheRadio)
     Type("439.1");
     Keys("Tab Tab Tab Down Tab Tab space Tab Tab Tab Tab Tab Tab");
     Type("A,B");
-    Keys("Tab Tab Tab Return");
+    Keys("Escape");
+    AwaitWindow("ZEP-R610");
+    Keys("Escape Return"); // Esc is no answer to the question; Enter is Yes
     AwaitDocument("Radio");
 
     Keys("alt+e s");
