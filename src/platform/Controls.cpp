@@ -63,9 +63,10 @@ bool TRadioButton::event(QEvent* event)
 /// Tab enters a group at its checked button, or at the first usable one when that is hidden or disabled.
 void TRadioButton::ChooseTabStop()
 {
-    if (parent() == nullptr)
+    const QObject* owner = parent();
+    if (owner == nullptr)
         return;
-    const QList<QRadioButton*> group = parent()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    const QList<QRadioButton*> group = owner->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
     const QRadioButton* stop = nullptr;
     for (const QRadioButton* button : group) {
         if (button->isEnabled() && !button->isHidden() && (stop == nullptr || button->isChecked()))

@@ -12,6 +12,7 @@
 
 enum class TCommPort : std::uint8_t { Com1, Com2, Com3, Com4 };
 
+// NOLINTBEGIN(bugprone-reserved-identifier): the underscores pad the rates to one width
 enum class TBaudRate : std::uint8_t {
     ____600bps,
     ___1200bps,
@@ -26,6 +27,7 @@ enum class TBaudRate : std::uint8_t {
     _115200bps,
     _128000bps,
 };
+// NOLINTEND(bugprone-reserved-identifier)
 
 /// "COM1" to "COM4".
 std::string PortNameOf(TCommPort port);
