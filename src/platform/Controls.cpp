@@ -63,17 +63,17 @@ bool TRadioButton::event(QEvent* event)
 /// Tab enters a group at its checked button, or at the first usable one when that is hidden or disabled.
 void TRadioButton::ChooseTabStop()
 {
-    const QObject* owner = parent();
-    if (owner == nullptr)
+    if (parent() == nullptr)
         return;
-    const QList<QRadioButton*> group = owner->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
-    const QRadioButton* stop = nullptr;
-    for (const QRadioButton* button : group) {
+    const QList<QRadioButton*> group = parent()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    QRadioButton* stop = nullptr;
+    for (QRadioButton* button : group) {
+        button->setFocusPolicy(Qt::ClickFocus);
         if (button->isEnabled() && !button->isHidden() && (stop == nullptr || button->isChecked()))
             stop = button;
     }
-    for (QRadioButton* button : group)
-        button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    if (stop != nullptr)
+        stop->setFocusPolicy(Qt::StrongFocus);
 }
 
 TGroupBox::TGroupBox(const QString& name, const QString& caption) : QGroupBox(caption)
