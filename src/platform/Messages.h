@@ -52,6 +52,7 @@ inline const TMessage ConfirmWrite{"Do you want to write the data to the radio?"
 inline const TMessage PortInvalidInTransfer{PortInvalidForWrite.Text, Stop};
 inline const TMessage CommunicationTimeout{"Communication timeout error.", Stop};
 inline const TMessage RadioInvalid = TryAgain("The radio is invalid.", Stop);
+inline const TMessage ReplyInvalid = TryAgain("The radio's reply is invalid.", Stop);
 
 inline TMessage ChannelsRefused(const QString& channels)
 {

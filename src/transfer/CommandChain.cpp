@@ -8,16 +8,44 @@ namespace {
 
 constexpr const char* BeaconOff = "BCN 0";
 
+/// Whether this is a single line that echoes the whole command: "BEPT 1" is no reply to "BEP". The end of an
+/// over-long line may be lost.
+bool IsReplyTo(std::string_view command, std::string_view received)
+{
+    if (received.ends_with('\r'))
+        received.remove_suffix(1);
+    return !IsOneOf('\r', received) && received.starts_with(command) &&
+           (received == command || IsOneOf(received[command.size()], " ,"));
+}
+
 } // namespace
 
 TNextMove TCommandChain::Reply(std::string_view received)
 {
+    if (!Current.AwaitedLine.empty() && !CompletesAwaitedLine(received))
+        return TNextMove::KeepWaiting;
+
     std::string line(received);
     std::erase(line, '\r');
     // The image's setters cut a value. Not here: the limits of nine bands are longer than any record.
+    std::string value = Slice(line, Current.Skip);
+    if (Current.ShortestValue) {
+        if (value.size() < *Current.ShortestValue)
+            value.clear();
+        else if (!IsReplyTo(Current.Command, received))
+            return TNextMove::InvalidReply;
+    }
     if (Current.OnReply)
-        Current.OnReply(Slice(line, Current.Skip));
+        Current.OnReply(value);
     return Verdict ? *std::exchange(Verdict, std::nullopt) : Advance();
+}
+
+/// A USB cable hands its bytes over in batches, which join lines and cut through them.
+bool TCommandChain::CompletesAwaitedLine(std::string_view received)
+{
+    const std::string lines = '\r' + UnendedLine + std::string(received);
+    UnendedLine = lines.substr(lines.rfind('\r') + 1);
+    return lines.find('\r' + Current.AwaitedLine + '\r') != std::string::npos;
 }
 
 TNextMove TCommandChain::Advance()
@@ -75,10 +103,7 @@ void TCommandChain::RequireRadio(bool isRight)
 
 void TCommandChain::CheckLink()
 {
-    Send("TC 1", [this](const std::string& line) {
-        if (line != "TS 1")
-            Verdict = TNextMove::KeepWaiting;
-    });
+    Plan({.Command = "TC 1", .AwaitedLine = "TS 1"});
 }
 
 void TCommandChain::SwitchBeaconOff()

@@ -16,6 +16,7 @@ enum class TNextMove {
     KeepWaiting, ///< that line was not the reply
     Done,
     WrongRadio,
+    InvalidReply, ///< a value came that is not the one asked for
 };
 
 /// The commands of one transfer, and what each reply does. It knows neither port nor clock.
@@ -51,6 +52,12 @@ protected:
         TReplyHandler OnReply = {};
         std::size_t Skip = 0; ///< the length of the echo before the value
         TNextMove Move = TNextMove::Send;
+
+        /// Set where the value is stored. A shorter one reads as empty; any other must follow the echo.
+        std::optional<std::size_t> ShortestValue = {};
+
+        /// If not empty, the step outwaits all other lines.
+        std::string AwaitedLine = {};
     };
 
     explicit TCommandChain(TTransferScope scope) : Scope(scope) {}
@@ -89,6 +96,7 @@ protected:
 
 private:
     TNextMove Advance();
+    bool CompletesAwaitedLine(std::string_view received);
     void SendBeaconOff(TNextMove move);
 
     TTransferScope Scope;
@@ -96,6 +104,7 @@ private:
     std::vector<TStep> Planned;
     std::deque<TStep> Remaining;
     std::optional<TNextMove> Verdict; ///< from a reply handler, in place of the next step
+    std::string UnendedLine;          ///< what has come since the last line end, while a line is awaited
     bool BeaconRetried = false;
     int ProgressPosition = 0;
     int ProgressMaximum = 0;

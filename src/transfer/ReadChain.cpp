@@ -40,7 +40,9 @@ TReadChain::TReadChain(TRadioImage& image, TTransferScope scope) : TCommandChain
     Send("AI 0");
     Then([this] { ClearImage(); });
     SwitchBeaconOff();
-    Ask("ID", [this](const std::string& model) { RequireRadio(model == RadioModel); });
+    Send("ID", [this](const std::string& line) {
+        RequireRadio(Slice(line, std::string_view("ID ").size()) == RadioModel);
+    });
     LeaveSpecialModes();
     ReadType();
     Ask("DL", [this](const std::string& value) { SavedDualBand = FitToSlot(value, 4); });
@@ -56,14 +58,22 @@ TReadChain::TReadChain(TRadioImage& image, TTransferScope scope) : TCommandChain
     });
 }
 
-TCommandChain::TStep TReadChain::Question(const std::string& command, TReplyHandler onValue)
+TCommandChain::TStep TReadChain::Question(const std::string& command, TReplyHandler onValue,
+                                          std::size_t shortest)
 {
-    return {command, std::move(onValue), command.size() + 1};
+    return {.Command = command,
+            .OnReply = std::move(onValue),
+            .Skip = command.size() + 1,
+            .ShortestValue = shortest};
 }
 
-void TReadChain::AskRecord(const std::string& prefix, const std::string& key, TReplyHandler onValue)
+void TReadChain::AskRecord(const std::string& prefix, const std::string& key, TReplyHandler onValue,
+                           std::size_t shortest)
 {
-    Plan({prefix + key, std::move(onValue), prefix.size()});
+    Plan({.Command = prefix + key,
+          .OnReply = std::move(onValue),
+          .Skip = prefix.size(),
+          .ShortestValue = shortest});
 }
 
 void TReadChain::ClearImage()
@@ -116,20 +126,21 @@ void TReadChain::ReadMemory()
 void TReadChain::ReadMemoryChannel(int slot)
 {
     const std::string label = MemorySlotLabel(slot);
-    AskRecord("MR 0,0,", label, [this, slot, label](const std::string& receive) {
-        if (receive.size() < ShortestChannel)
+    const auto readRest = [this, slot, label](const std::string& receive) {
+        if (receive.empty())
             return;
         RecordText = CompleteChannelRecord(receive, Image.Market());
-        Ask("MR 0,1," + label, [this, slot](const std::string& transmit) {
-            RecordText +=
-                TransmitFields(IsEdgeSlot(slot) && transmit.size() < ShortestChannel ? "" : transmit);
-        });
+        const auto addTransmit = [this](const std::string& transmit) {
+            RecordText += TransmitFields(transmit);
+        };
+        Ask("MR 0,1," + label, addTransmit, IsEdgeSlot(slot) ? ShortestChannel : 1);
         Ask("MNA 0," + label, [this, slot](const std::string& name) {
             if (IsEdgeSlot(slot) || !name.starts_with(BlankName))
                 RecordText += name;
             Image.SetMemoryRecord(slot, SwapFields12And13(RecordText));
         });
-    });
+    };
+    AskRecord("MR 0,0,", label, readRest, ShortestChannel);
 }
 
 void TReadChain::ReadCallChannel(int channel)
@@ -145,15 +156,16 @@ void TReadChain::ReadCallChannel(int channel)
 
 void TReadChain::ReadVfo(TBandIndex band)
 {
-    AskRecord("VR ", BandCodeOf(band), [this, band](const std::string& vfo) {
+    const auto readRest = [this, band](const std::string& vfo) {
         if (IsTransmitBand(band)) {
             Ask(PowerCommand(band), [this, band, vfo](const std::string& power) {
                 Image.SetVfoRecord(band, InsertLockoutField(vfo + ",,," + power + ','));
             });
-        } else if (vfo.size() >= ShortestVfo) {
+        } else if (!vfo.empty()) {
             Image.SetVfoRecord(band, InsertLockoutField(vfo + ",,,,,"));
         }
-    });
+    };
+    AskRecord("VR ", BandCodeOf(band), readRest, IsTransmitBand(band) ? 1 : ShortestVfo);
 }
 
 void TReadChain::ReadNarrowFlags()
@@ -169,13 +181,14 @@ void TReadChain::ReadNarrowFlags()
 
 void TReadChain::ReadDtmfMemory(int memory)
 {
-    AskRecord("DM ", DtmfNumberOf(memory), [this, memory](const std::string& code) {
-        if (code.size() < ShortestDtmfMemory)
+    const auto readRest = [this, memory](const std::string& code) {
+        if (code.empty())
             return;
         Ask("DMN " + DtmfNumberOf(memory), [this, memory, code](const std::string& name) {
             Image.SetDtmfRecord(memory, DtmfCodeFromWire(code) + ',' + name);
         });
-    });
+    };
+    AskRecord("DM ", DtmfNumberOf(memory), readRest, ShortestDtmfMemory);
 }
 
 void TReadChain::ReadMenu()

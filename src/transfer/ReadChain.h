@@ -9,15 +9,17 @@ public:
     TReadChain(TRadioImage& image, TTransferScope scope);
 
 private:
-    /// Plans a command whose reply is the command, a separator and the value.
-    void Ask(const std::string& command, TReplyHandler onValue)
+    /// Plans a command whose reply is the command, a separator and the value. A value shorter than `shortest`
+    /// reads as empty, and any other that comes in another shape ends the chain.
+    void Ask(const std::string& command, TReplyHandler onValue, std::size_t shortest = 1)
     {
-        Plan(Question(command, std::move(onValue)));
+        Plan(Question(command, std::move(onValue), shortest));
     }
-    static TStep Question(const std::string& command, TReplyHandler onValue);
+    static TStep Question(const std::string& command, TReplyHandler onValue, std::size_t shortest = 1);
 
-    /// Plans `prefix` + `key`, for a value that is to begin with the key.
-    void AskRecord(const std::string& prefix, const std::string& key, TReplyHandler onValue);
+    /// The same with `prefix` + `key`, for a value that is to begin with the key.
+    void AskRecord(const std::string& prefix, const std::string& key, TReplyHandler onValue,
+                   std::size_t shortest = 1);
 
     void ClearImage();
     void ReadType();

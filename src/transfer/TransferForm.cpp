@@ -148,6 +148,7 @@ void TTransferForm::Follow(TNextMove move)
     case TNextMove::KeepWaiting: KeepWaiting(); break;
     case TNextMove::Done: EndTransfer(ClosingMessage()); break;
     case TNextMove::WrongRadio: EndTransfer(Messages::RadioInvalid); break;
+    case TNextMove::InvalidReply: EndTransfer(Messages::ReplyInvalid); break;
     }
 }
 

@@ -112,6 +112,19 @@ TEST_F(RadioMenu, AfterAReadTheWindowAndTheSettingsFollowTheRadio)
     EXPECT_EQ(ReadFile(Folder.filePath("mine.610")), "precious");
 }
 
+TEST_F(RadioMenu, AGarbledTypeDoesNotReachTheSettings)
+{
+    StartWithRadio(MarketUsaCanada);
+    const QString type = TSettings().Read("Type");
+    Radio.Misbehave([](const std::string& command) {
+        return command == "TYD" ? std::optional<std::string>("xTYD 1,3,07,,,\r") : std::nullopt;
+    });
+    Click("SpeedButton4");
+    EXPECT_TOLD(
+        TShownMessage{"The radio's reply is invalid.\nPlease check and try again.", TMessageKind::Stop});
+    EXPECT_EQ(TSettings().Read("Type"), type);
+}
+
 TEST_F(RadioMenu, ASecondEnterDoesNotCancelTheWrite)
 {
     StartWithRadio(MarketEurope);

@@ -25,8 +25,11 @@ TNextMove RunChain(TCommandChain& chain, const std::function<std::string(const s
 {
     constexpr int MostCommands = 1000;
     TNextMove move = chain.Start();
-    for (int sent = 0;
-         move != TNextMove::Done && move != TNextMove::WrongRadio && move != TNextMove::KeepWaiting; ++sent) {
+    const auto sends = [&move] {
+        using enum TNextMove;
+        return move == Send || move == SendAfterBeaconPause || move == SendAfterBandPause;
+    };
+    for (int sent = 0; sends(); ++sent) {
         Require(sent < MostCommands, "a chain does not end");
         Require(!chain.Command().empty() && IsOneLine(chain.Command()), chain.Command());
         move = chain.Reply(replyTo(chain.Command()) + '\r');

@@ -71,7 +71,8 @@ void TSimulatedRadio::Serve()
     std::string command;
     pollfd watched[] = {{Cable.FarEnd(), POLLIN, 0}, {StopSignal, POLLIN, 0}};
     while (watched[1].revents == 0) {
-        poll(watched, std::size(watched), -1);
+        poll(watched, std::size(watched), Batch.empty() ? -1 : 1);
+        HandOverDueBatch();
         for (const char c : Cable.Receive()) {
             if (c == '\r')
                 Obey(std::exchange(command, {}));
@@ -90,7 +91,7 @@ void TSimulatedRadio::Obey(const std::string& command)
     if (!reply)
         reply = command.empty() ? "" : Firmware.Answer(command) + '\r';
     if (BitRate == 0) {
-        Cable.Send(*reply);
+        Transmit(*reply);
         return;
     }
 
@@ -100,6 +101,26 @@ void TSimulatedRadio::Obey(const std::string& command)
     auto due = received + byteTime * (std::ssize(command) + 1);
     for (const char c : *reply) {
         std::this_thread::sleep_until(due += byteTime);
-        Cable.Send({&c, 1});
+        Transmit({&c, 1});
     }
+}
+
+void TSimulatedRadio::Transmit(std::string_view bytes)
+{
+    const std::chrono::milliseconds tick = Tick;
+    if (tick == tick.zero()) {
+        Cable.Send(bytes);
+        return;
+    }
+    HandOverDueBatch();
+    const auto now = std::chrono::steady_clock::now();
+    if (Batch.empty())
+        BatchDue = now - now.time_since_epoch() % tick + tick;
+    Batch += bytes;
+}
+
+void TSimulatedRadio::HandOverDueBatch()
+{
+    if (!Batch.empty() && std::chrono::steady_clock::now() >= BatchDue)
+        Cable.Send(std::exchange(Batch, {}));
 }

@@ -3,6 +3,8 @@
 #include "radio/PseudoTerminal.h"
 #include "radio/RadioFirmware.h"
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -35,6 +37,10 @@ public:
     /// Takes the time that a command and its reply need at that rate, and replies byte by byte. 0 is at once.
     void PaceTo(int bitRate);
 
+    /// Holds the replies back and hands over what has gathered at each tick, as a USB cable does. 0 is at
+    /// once.
+    void BatchEvery(std::chrono::milliseconds tick) { Tick = tick; }
+
     void Misbehave(TMisbehaviour misbehaviour);
 
     /// Sends bytes that nobody has asked for.
@@ -46,6 +52,8 @@ public:
 private:
     void Serve();
     void Obey(const std::string& command);
+    void Transmit(std::string_view bytes);
+    void HandOverDueBatch();
 
     TPseudoTerminal Cable;
     const int StopSignal;
@@ -55,6 +63,10 @@ private:
     std::vector<std::string> Log;
     TMisbehaviour Misbehaviour;
     int BitRate = 0;
+
+    std::atomic<std::chrono::milliseconds> Tick{};
+    std::string Batch; ///< for the radio's thread only, like its time
+    std::chrono::steady_clock::time_point BatchDue;
 
     std::thread Thread;
 };

@@ -33,6 +33,7 @@ std::string Play(TCommandChain& chain, TRadioFirmware& radio, const TReplies& re
         switch (move) {
         case TNextMove::Done: return log;
         case TNextMove::WrongRadio: return log + "(wrong radio)|";
+        case TNextMove::InvalidReply: return log + "(invalid reply)|";
         case TNextMove::KeepWaiting: return log + "(waiting)|";
         case TNextMove::SendAfterBeaconPause: log += "(long pause)|"; break;
         case TNextMove::SendAfterBandPause: log += "(pause)|"; break;
@@ -204,7 +205,7 @@ TEST(Chains, TheOpeningBranchesOnTheReplies)
     };
     const TCase cases[] = {
         {{{"TC 1", "TS 0"}}, "TC 1|(waiting)|", "TC 1|(waiting)|"},
-        {{{"TC 1", "?\rTS 1"}}, "TC 1|(waiting)|", "TC 1|(waiting)|"},
+        {{{"TC 1", "?\rTS 1"}}, "TC 1|TNC|", "TC 1|AI 0|"},
         {{{"TNC", "TNC 2"}}, "|TNC|TNC 0|AI 0|", "TC 1|AI 0|"},
         {{{"BCN", "BCN 1"}}, "|BCN|BCN 0|ID|", "|BCN|BCN 0|ID|"},
         {{{"BCN", "BCN 1"}, {"BCN 0", "N"}},
@@ -224,6 +225,22 @@ TEST(Chains, TheOpeningBranchesOnTheReplies)
     TBench withoutMarket;
     withoutMarket.Image.SetRadioType("");
     EXPECT_THAT(withoutMarket.Write(ScopeMenu, {{"TYD", "N"}}), EndsWith("|TYD|(wrong radio)|"));
+}
+
+TEST(Chains, TheLinkCheckPassesOnAWholeLineHoweverItIsGrouped)
+{
+    // The arrivals, of which the last is to pass.
+    for (const char* arrivals : {"?\rTS 1\r", "?\rTS| 1\r", "?\rTS 1|\r", "\r|\rT|S 1\r", "TS 1\r?\rx",
+                                 "xTS 1\r|TS 10\r|TS 1\r", "?\rx|TS 1\r|TS\r| 1\r|TS 1\r"}) {
+        SCOPED_TRACE(PrintToString(arrivals));
+        TRadioImage image;
+        TReadChain chain(image, ScopeAll);
+        chain.Start();
+        const TLines pieces = Lines(arrivals);
+        for (const std::string& piece : pieces)
+            EXPECT_EQ(chain.Reply(piece),
+                      &piece == &pieces.back() ? TNextMove::Send : TNextMove::KeepWaiting);
+    }
 }
 
 TEST(ReadChain, ClearsItsScopeBeforeTheIdentityCheck)
@@ -307,6 +324,57 @@ TEST(ReadChain, PutsRecordsTogether)
         bench.Read(ScopeMemory);
         EXPECT_EQ(bench.Image.GetRecord(table, index), record);
     }
+}
+
+TEST(ReadChain, EndsAtAValueThatIsNotTheReplyAndStoresNothingOfIt)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"TYD", "xTYD 1,3,07,,,"},
+        {"FL", "FL 00144,00145\rFL 00144,00145"},
+        {"DL", "BCN 0"},
+        {"MR 0,0,002", "MR 0,0,001," + VhfWhole + ",0,0"},
+        {"MR 0,0,002", "MR 0,0,0022," + VhfWhole + ",0,0"},
+        {"MR 0,0,002", "\rMR 0,0,002,0014"},
+        {"MR 0,1,001", "MR 0,0,001," + VhfWhole + ",0,0"},
+        {"MNA 0,001", "MNA 0,001,CH\r 1"},
+        {"CR 1,0", "CR 0,0," + VhfWhole + ",0"},
+        {"VR 2", "VR 1"},
+        {"VR 3", "VR 2," + VhfWhole + ",0"},
+        {"PV 2", "PV 3,00144,00145"},
+        {"NAR 1", "NAR 0,1"},
+        {"DM 01", "DM 00,12E4F"},
+        {"PF 3", "PF 2,05"},
+        {"BEP", "BEPT 1"},
+    };
+    for (const auto& [command, reply] : cases) {
+        SCOPED_TRACE(PrintToString(reply));
+        TBench bench(Europe);
+        bench.Radio.FillWithSamples(2);
+        TReadChain chain(bench.Image, ScopeAll);
+        for (chain.Start(); chain.Command() != command;)
+            ASSERT_NE(chain.Reply(bench.Radio.Answer(chain.Command()) + '\r'), TNextMove::Done);
+        const auto before = FieldsOf(bench.Image);
+        EXPECT_EQ(chain.Reply(reply + '\r'), TNextMove::InvalidReply);
+        EXPECT_EQ(FieldsOf(bench.Image), before);
+    }
+}
+
+TEST(ReadChain, AReplyThatIsShortOrUnusedIsNoError)
+{
+    const TReplies cases = {{"MR 0,0,002", "MR 0,0,002"},
+                            {"MR 0,0,003", "?"},
+                            {"MR 0,0,004", "MR 0,0,009,"},
+                            {"MR 0,1,L0", "N\rno split here"},
+                            {"VR 1", "VR 9"},
+                            {"DM 02", "DM 03,"},
+                            {"PP", "PP"},
+                            {"RSV", "xN"},
+                            {"REP 0", "noise\rREP 0"}};
+    TBench clean;
+    clean.Radio.FillWithSamples(1);
+    TBench bench = clean;
+    EXPECT_EQ(bench.Read(ScopeAll, cases), clean.Read(ScopeAll));
+    EXPECT_EQ(FieldsOf(bench.Image), FieldsOf(clean.Image));
 }
 
 TEST(ReadChain, AsksForTheRestOfARecordInUseOnly)

@@ -9,6 +9,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <utility>
+
 using namespace testing;
 using namespace std::chrono_literals;
 using enum TRadioVersion;
@@ -34,6 +36,23 @@ protected:
         Radio->TakeCommands();
         Radio->Misbehave([replies = std::move(replies)](const std::string& command) {
             return replies.contains(command) ? std::optional(replies.at(command)) : std::nullopt;
+        });
+    }
+
+    /// The radio gives `reply` for the command. If there is a `rest`, that meets the next command, and from
+    /// then on each of the firmware's replies comes one command late.
+    void FallBehindAt(const std::string& command, const std::string& reply, const std::string& rest,
+                      const TRadioFirmware& firmware)
+    {
+        Radio->Misbehave([=, firmware = firmware, late = std::string()](const std::string& line) mutable {
+            std::optional<std::string> bytes;
+            if (line == command) {
+                bytes = reply;
+                late = rest;
+            } else if (!late.empty()) {
+                bytes = std::exchange(late, firmware.Answer(line) + '\r');
+            }
+            return bytes;
         });
     }
 
@@ -249,6 +268,53 @@ TEST_F(Dialogs, TheLinkCheckOutwaitsAStrayLine)
     };
     Transfer(ReadForm, {{[&] { return lineTaken; }, reply}});
     EXPECT_EQ(Radio->Commands().back(), "DL 1");
+}
+
+TEST_F(Dialogs, TheLinkCheckPassesBehindACableThatBatches)
+{
+    Request.TransferScope = ScopeMenu;
+    Radio->BatchEvery(2ms);
+    for (TTransferForm* form : Both) {
+        const std::vector<std::string> commands = CommandsOfTransfer(*form);
+        // The answer to the empty line comes late. At the slow rate the ticks cut through the lines.
+        for (const int bitRate : {0, 9600}) {
+            Radio->PaceTo(bitRate);
+            Answer({{"TC 1", "?\rTS 1\r"}});
+            Transfer(*form, {{Received(commands[2]), [&] { Radio->PaceTo(0); }}});
+            EXPECT_EQ(Radio->TakeCommands(), commands);
+        }
+    }
+}
+
+TEST_F(Dialogs, ADamagedReadEndsRightOrWithAMessageAndTheNextIsExact)
+{
+    const TShownMessage invalidReply = TryAgain("The radio's reply is invalid.");
+    TRadioFirmware healthy(General);
+    healthy.FillWithSamples(2);
+    Radio->FillWithSamples(2);
+    const std::vector<std::string> commands = CommandsOfTransfer(ReadForm);
+    const auto fields = FieldsOf(Image);
+    User.WhileShown = [&] { ExpectAtRest(ReadForm); };
+
+    // Channel 200 is empty, and L0 after it is in use.
+    for (const std::string command : {"MR 0,0,002", "MR 0,0,200", "PF 3", "TYD"}) {
+        const std::string reply = healthy.Answer(command) + '\r';
+        for (const std::string& damaged :
+             {'x' + reply, reply + reply, "?\r" + reply, "$GPGGA,,,,,,,\r" + reply}) {
+            // Two lines arrive together, or the second only after the next command.
+            for (const std::size_t cut : {damaged.size(), damaged.find('\r') + 1}) {
+                SCOPED_TRACE(PrintToString(damaged) + " cut at " + std::to_string(cut));
+                FallBehindAt(command, damaged.substr(0, cut), damaged.substr(cut), healthy);
+                Transfer(ReadForm);
+                if (const auto messages = User.TakeMessages(); !messages.empty())
+                    EXPECT_THAT(messages, ElementsAre(invalidReply));
+                else
+                    EXPECT_TRUE(FieldsOf(Image) == fields) << "a wrong image without a message";
+                EXPECT_EQ(CommandsOfTransfer(ReadForm), commands);
+                EXPECT_EQ(FieldsOf(Image), fields);
+            }
+        }
+    }
 }
 
 TEST_F(Dialogs, EndlessNoiseEndsInTheTimeout)
