@@ -112,6 +112,16 @@ void SignalSender(int tty, TFlowControl handshake, bool mayGoOn)
     }
 }
 
+/// True when that has changed the flag. The driver gets all its other settings back as it gave them.
+bool SetLowLatency(int tty, bool on)
+{
+    serial_struct driver{};
+    if (ioctl(tty, TIOCGSERIAL, &driver) != 0 || ((driver.flags & ASYNC_LOW_LATENCY) != 0) == on)
+        return false;
+    driver.flags ^= ASYNC_LOW_LATENCY;
+    return ioctl(tty, TIOCSSERIAL, &driver) == 0;
+}
+
 /// Root may open a tty that is marked exclusive, so the mark is looked at and a lock is taken as well.
 bool Claim(int tty)
 {
@@ -156,6 +166,8 @@ TSerialDevice::TSerialDevice(int tty, int wakeUp, std::size_t inputQueueSize)
 
 TSerialDevice::~TSerialDevice()
 {
+    if (LatencyLowered)
+        SetLowLatency(Tty, false);
     // A pseudo-terminal would keep the mark for as long as its other end is open.
     ioctl(Tty, TIOCNXCL);
     close(Tty);
@@ -181,6 +193,11 @@ bool TSerialDevice::Apply(const TLineSettings& settings)
     Line = settings;
     RegulateSender();
     return true;
+}
+
+void TSerialDevice::RequestLowLatency()
+{
+    LatencyLowered |= SetLowLatency(Tty, true);
 }
 
 TLineStatus TSerialDevice::TakeStatus()

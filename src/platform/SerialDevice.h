@@ -64,6 +64,9 @@ public:
     /// False, with the line as it was, when the device fails or does not take the bit rate.
     [[nodiscard]] bool Apply(const TLineSettings& settings);
 
+    /// Asks the driver not to hold received bytes back, for the life of the object. It may refuse.
+    void RequestLowLatency();
+
     /// Also clears the error mask.
     TLineStatus TakeStatus();
 
@@ -95,6 +98,7 @@ private:
     const int Tty;
     const int WakeUp;
     const std::size_t InputQueueSize;
+    bool LatencyLowered = false;
 
     std::mutex Mutex;
     std::condition_variable InputChanged;

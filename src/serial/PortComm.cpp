@@ -65,6 +65,7 @@ void TPortComm::OpenCommport()
         SetStopBits(StopBits);
         SetFlowControl(FlowControl);
         SetEventChar(EventChar);
+        Device->RequestLowLatency();
         ClearInBuff();
         ClearOutBuff();
         ReadThread.emplace(*this, *Device);
