@@ -1,11 +1,14 @@
 #include "platform/Look.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QIconEngine>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QSvgRenderer>
+#include <QTabBar>
 
 namespace {
 
@@ -52,6 +55,25 @@ public:
     {
         // A long list drops down and scrolls; it does not fill the screen.
         return hint == SH_ComboBox_Popup ? 0 : QProxyStyle::styleHint(hint, option, widget, data);
+    }
+
+    using QProxyStyle::polish;
+
+    /// The wheel gives no control the focus, and turns none that lacks it. Only the style also reaches the
+    /// controls of Qt's own dialogs.
+    void polish(QWidget* widget) override
+    {
+        QProxyStyle::polish(widget);
+        if (widget->focusPolicy() == Qt::WheelFocus)
+            widget->setFocusPolicy(Qt::StrongFocus);
+        if (qobject_cast<QComboBox*>(widget) != nullptr ||
+            qobject_cast<QAbstractSpinBox*>(widget) != nullptr || qobject_cast<QTabBar*>(widget) != nullptr)
+            widget->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* control, QEvent* event) override
+    {
+        return event->type() == QEvent::Wheel && !static_cast<QWidget*>(control)->hasFocus();
     }
 };
 

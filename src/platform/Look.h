@@ -7,6 +7,7 @@
 #include <QIcon>
 
 /// Sets the compact style and the design font, for which the forms are laid out. Colours stay the desktop's.
+/// The style also keeps the mouse wheel from changing a control that does not have the focus.
 void ApplyApplicationLook();
 
 /// The character set of the market's names and messages.

@@ -38,6 +38,11 @@ TDifference Compare(const QString& old, const QString& now, qsizetype caret)
     return same;
 }
 
+bool FitsPlace(char c, char place)
+{
+    return place == '9' ? IsDigit(c) : place == 'a' ? IsDigitOrCapital(c) : c == place;
+}
+
 } // namespace
 
 void TTextControl::SetText(std::string_view text)
@@ -185,6 +190,9 @@ TMaskEdit::TMaskEdit(const QString& name, std::string_view places, char blank)
     : TEdit(name, std::string::npos), Blank(blank)
 {
     SetPlaces(places);
+    // Pasted or composed text that the mask rejects has taken the selection with it by now.
+    connect(this, &QLineEdit::inputRejected, this,
+            [this] { TEdit::SetDisplay(QString::fromStdString(Text()), cursorPosition()); });
 }
 
 void TMaskEdit::SetPlaces(std::string_view places)
@@ -202,6 +210,23 @@ void TMaskEdit::focusInEvent(QFocusEvent* event)
         selectAll();
 }
 
+void TMaskEdit::keyPressEvent(QKeyEvent* event)
+{
+    // Qt would delete the selection first and ask the mask afterwards.
+    FilterKey(event, [this](QKeyEvent* key) {
+        const QString typed = CharacterOf(*key);
+        if (typed.isEmpty() || !typed[0].isPrint() || HasPlaceFor(typed[0]))
+            QLineEdit::keyPressEvent(key);
+    });
+}
+
+bool TMaskEdit::HasPlaceFor(QChar character) const
+{
+    const char c = character.toUpper().toLatin1();
+    const std::string ahead = Slice(Places, hasSelectedText() ? selectionStart() : cursorPosition());
+    return std::ranges::any_of(ahead, [&](char place) { return c == Blank || FitsPlace(c, place); });
+}
+
 void TMaskEdit::SetDisplay(const QString& text, qsizetype /*caret*/)
 {
     // The places stay where they are, so the user goes on typing at the next one.
@@ -214,7 +239,7 @@ std::string TMaskEdit::Fitted(std::string_view text) const
     for (std::size_t i = 0; i < Places.size(); ++i) {
         const char c = CharAt(text, i);
         if (Places[i] != '.')
-            fitted[i] = (Places[i] == '9' ? IsDigit(c) : IsDigitOrCapital(c)) ? c : Blank;
+            fitted[i] = FitsPlace(c, Places[i]) ? c : Blank;
     }
     return fitted;
 }

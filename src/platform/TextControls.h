@@ -100,11 +100,15 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     QString Display() const override { return displayText(); }
     void SetDisplay(const QString& text, qsizetype caret) override;
     std::string Fitted(std::string_view text) const override;
 
 private:
+    /// Whether the character fits a place from the caret or the start of the selection on.
+    bool HasPlaceFor(QChar character) const;
+
     std::string Places;
     char Blank;
 };
