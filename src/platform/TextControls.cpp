@@ -177,7 +177,7 @@ bool TEdit::event(QEvent* event)
 
 void TEdit::keyPressEvent(QKeyEvent* event)
 {
-    FilterKey(event, [this](QKeyEvent* key) { QLineEdit::keyPressEvent(key); });
+    FilterKey(event, [this](QKeyEvent* key) { DeliverKey(key); });
 }
 
 void TEdit::SetDisplay(const QString& text, qsizetype caret)
@@ -210,14 +210,12 @@ void TMaskEdit::focusInEvent(QFocusEvent* event)
         selectAll();
 }
 
-void TMaskEdit::keyPressEvent(QKeyEvent* event)
+void TMaskEdit::DeliverKey(QKeyEvent* key)
 {
     // Qt would delete the selection first and ask the mask afterwards.
-    FilterKey(event, [this](QKeyEvent* key) {
-        const QString typed = CharacterOf(*key);
-        if (typed.isEmpty() || !typed[0].isPrint() || HasPlaceFor(typed[0]))
-            QLineEdit::keyPressEvent(key);
-    });
+    const QString typed = CharacterOf(*key);
+    if (typed.isEmpty() || !typed[0].isPrint() || HasPlaceFor(typed[0]))
+        TEdit::DeliverKey(key);
 }
 
 bool TMaskEdit::HasPlaceFor(QChar character) const

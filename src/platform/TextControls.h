@@ -86,6 +86,9 @@ protected:
     QString Display() const override { return text(); }
     qsizetype Caret() const override { return cursorPosition(); }
     void SetDisplay(const QString& text, qsizetype caret) override;
+
+    /// Takes a key that has passed the filter.
+    virtual void DeliverKey(QKeyEvent* key) { QLineEdit::keyPressEvent(key); }
 };
 
 /// A box with fixed places. Its text always holds every place as it is shown.
@@ -100,7 +103,7 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void DeliverKey(QKeyEvent* key) override;
     QString Display() const override { return displayText(); }
     void SetDisplay(const QString& text, qsizetype caret) override;
     std::string Fitted(std::string_view text) const override;
